@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace tirvo {
+
+/// Whether the browser may be sent there.
+inline bool isWebUrl(const QUrl& url)
+{
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == "https" || url.scheme() == "http");
+}
+
+/// Whether the app may fetch it: https anywhere, plain http on this machine only.
+inline bool mayFetch(const QUrl& url)
+{
+    static const QRegularExpression loopback(R"(\A(localhost|::1|127(\.\d{1,3}){3})\z)");
+    return isWebUrl(url) && (url.scheme() == "https" || loopback.match(url.host()).hasMatch());
+}
+
+} // namespace tirvo
