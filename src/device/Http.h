@@ -1,0 +1,28 @@
+#pragma once
+
+#include "device/Form.h"
+
+#include <functional>
+
+namespace tirvo {
+
+/// Web requests. Each goes out exactly once, and only to a URL that `mayFetch` allows. Answers come
+/// later, on the app thread, and never once the service is gone.
+class Http
+{
+public:
+    /// Runs only for a 2xx reply of URL-encoded variables, which may be none. May be empty.
+    using Replied = std::function<void(const Form&)>;
+    /// Always runs; with nothing when the download failed.
+    using Downloaded = std::function<void(const std::optional<QByteArray>&)>;
+
+    virtual ~Http() = default;
+
+    virtual void post(const QString& url, const Form& form, Replied replied) = 0;
+    /// Posts the fields and the file as a multipart form. `done` runs for any 2xx reply.
+    virtual void upload(const QString& url, const Form& form, const QString& partName,
+                        const QString& filePath, std::function<void()> done) = 0;
+    virtual void download(const QString& url, Downloaded downloaded) = 0;
+};
+
+} // namespace tirvo

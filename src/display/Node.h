@@ -1,0 +1,72 @@
+#pragma once
+
+#include "display/Clip.h"
+
+#include <QMatrix4x4>
+
+#include <map>
+
+namespace tirvo {
+
+class ClipItem;
+class Placement;
+class Scene;
+
+/// What the display layer knows about an item beyond what Qt Quick does. It lives as long as the
+/// item, and `Clip` is the handle to it.
+class Node : public std::enable_shared_from_this<Node>
+{
+public:
+    enum class Property { X, Y, Width, Height, ScaleX, ScaleY, Alpha, TurnX, TurnY, TurnZ, Phase };
+    using Values = std::vector<std::pair<Property, double>>;
+
+    Node(Scene& scene, QQuickItem* item);
+
+    Clip handle() { return Clip(weak_from_this()); }
+
+    /// The properties that take this item to the pose.
+    Values valuesFor(const Pose& pose) const;
+    double value(Property property) const;
+    void setValue(Property property, double value);
+    /// Renews the perspective after the item or one of its parents has moved.
+    void project();
+    bool turned() const { return m_turnX != 0 || m_turnY != 0; }
+
+    QRectF bounds() const;
+    void applyVisibility() const;
+
+    int frame() const;
+    int frames() const;
+    void enterFrame(int frame);
+
+    Scene& scene;
+    QQuickItem* const item;
+    ClipItem* const clip; ///< the item, when it is a `Clip` of QML
+
+    bool shown = true;
+    bool culled = false;
+    std::optional<QRectF> rowBounds; ///< measured once, for culling
+    std::map<int, Action> scripts;
+    PointerHandler pressed;
+    PointerHandler released;
+
+    std::optional<QString> text; ///< as it was given, before it was made drawable
+    Action focused;
+    Action blurred;
+    Action entered;
+
+private:
+    QMatrix4x4 matrix() const;
+
+    Placement* m_placement = nullptr;
+    double m_scaleX = 1;
+    double m_scaleY = 1;
+    double m_turnX = 0;
+    double m_turnY = 0;
+    double m_turnZ = 0;
+};
+
+/// Whether the item is something that a press can land on.
+bool isShape(const QQuickItem* item);
+
+} // namespace tirvo

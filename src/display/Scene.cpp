@@ -1,0 +1,137 @@
+#include "display/Scene.h"
+
+#include <QDirIterator>
+
+// Written by the build. Calling it keeps the linker from dropping this library's QML types.
+void qml_register_types_Tirvo_Display();
+
+namespace tirvo {
+namespace {
+
+constexpr char ViewFolder[] = ":/views";
+
+class RootItem : public QQuickItem
+{
+public:
+    explicit RootItem(Scene& scene) : m_scene(scene) { setTransformOrigin(TopLeft); }
+
+protected:
+    void updatePolish() override { m_scene.tidy(); }
+
+private:
+    Scene& m_scene;
+};
+
+QHash<QString, QUrl> libraryViews()
+{
+    QHash<QString, QUrl> views;
+    for (QDirIterator files(ViewFolder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QFileInfo file = files.nextFileInfo();
+        const QString name = file.baseName().toLower();
+        Q_ASSERT_X(!views.contains(name), qPrintable(name), "two views share this name");
+        views[name] = QUrl("qrc" + file.filePath());
+    }
+    return views;
+}
+
+} // namespace
+
+Scene::Scene(Ticker& ticker)
+    : m_animator(ticker), m_library(libraryViews()), m_root(std::make_unique<RootItem>(*this))
+{
+    qml_register_types_Tirvo_Display();
+    addImportPath(ViewFolder);
+}
+
+Scene::~Scene()
+{
+    // Items that say they are hidden as they die must not wake the animator.
+    m_root->setVisible(false);
+    m_root.reset();
+}
+
+Scene& Scene::of(const QQuickItem* item)
+{
+    return *static_cast<Scene*>(qmlEngine(item));
+}
+
+Node& Scene::nodeOf(QQuickItem* item)
+{
+    auto& node = m_nodes[item];
+    if (!node) {
+        node = std::make_shared<Node>(*this, item);
+        connect(item, &QObject::destroyed, this, [this, item] { m_nodes.erase(item); });
+    }
+    return *node;
+}
+
+Clip Scene::make(const QString& name)
+{
+    const QString key = name.toLower();
+    if (!m_library.contains(key))
+        qFatal("There is no view named %s", qPrintable(name));
+
+    QQmlComponent& component = m_components.try_emplace(key, this, m_library[key]).first->second;
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item)
+        qFatal("%s", qPrintable(component.errorString()));
+    return adopt(item);
+}
+
+Clip Scene::adopt(QQuickItem* item)
+{
+    item->setParent(m_root.get());
+    return clipOf(item);
+}
+
+Scene::Eye Scene::eyeFor(const QQuickItem* item)
+{
+    // Only the parents' places and scales count: each turned clip is projected on its own.
+    QPointF origin = item->position();
+    double scale = 1;
+    for (QQuickItem* up = item->parentItem(); up && up != root(); up = up->parentItem()) {
+        const double factor = nodeOf(up).value(Node::Property::ScaleX);
+        origin = origin * factor + up->position();
+        scale *= factor;
+    }
+    if (qFuzzyIsNull(scale))
+        return {{}, m_eye.distance};
+    return {(m_eye.centre - origin) / scale, m_eye.distance / scale};
+}
+
+void Scene::keepProjected(Node& node)
+{
+    if (!m_projected.contains(node.handle()))
+        m_projected += node.handle();
+}
+
+void Scene::tidy()
+{
+    m_projected.removeIf(
+        [this](const Clip& clip) { return !clip || !nodeOf(clip.item()).turned(); });
+    for (const Clip& clip : std::as_const(m_projected))
+        nodeOf(clip.item()).project();
+
+    m_culledHolders.removeAll(nullptr);
+    for (QQuickItem* holder : std::as_const(m_culledHolders)) {
+        if (holder->isVisible())
+            cull(holder);
+    }
+}
+
+void Scene::cull(QQuickItem* holder)
+{
+    const QRectF view = holder->mapRectFromItem(root(), root()->boundingRect());
+    for (QQuickItem* row : holder->childItems()) {
+        Node& node = nodeOf(row);
+        if (!node.rowBounds)
+            node.rowBounds = node.bounds();
+        const bool culled = row->y() + node.rowBounds->bottom() < view.top() ||
+                            row->y() + node.rowBounds->top() > view.bottom();
+        if (std::exchange(node.culled, culled) != culled)
+            node.applyVisibility();
+    }
+}
+
+} // namespace tirvo

@@ -1,0 +1,8 @@
+pragma Singleton
+import QtQuick
+
+// The stage's size in design pixels, for views that span it. The app sets it.
+QtObject {
+    property real width: 1080
+    property real height: 2160
+}
