@@ -1,0 +1,27 @@
+#pragma once
+
+#include "device/Storage.h"
+#include "device/System.h"
+
+namespace tirvo {
+
+/// Storage in a folder of the disk, which is made at the first write. Files are stamped with the
+/// clock's time, so that their age can be told by the same clock.
+class FolderStorage : public Storage
+{
+public:
+    FolderStorage(const QString& folder, const Clock& clock);
+
+    std::optional<QByteArray> read(const QString& path) const override;
+    bool write(const QString& path, const QByteArray& bytes) override;
+    std::optional<QDateTime> modified(const QString& path) const override;
+    void remove(const QString& path) override;
+
+private:
+    std::optional<QString> placeOf(const QString& path) const;
+
+    QString m_folder;
+    const Clock& m_clock;
+};
+
+} // namespace tirvo

@@ -1,0 +1,210 @@
+#include "device/desktop/NetworkHttp.h"
+
+#include "device/UrlPolicy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace tirvo {
+namespace {
+
+constexpr qint64 LargestReply = 16 << 20;
+constexpr qint64 LargestFile = 64 << 20;
+constexpr int MostRedirects = 5;
+/// Replies may come minutes late; only a connection that stays silent this long is given up.
+constexpr int LongestSilence = 15 * 60 * 1000;
+/// A manager opens this many connections to a host, and queues what is asked beyond them.
+constexpr int ConnectionsPerLane = 6;
+constexpr size_t MostLanes = 16;
+
+/// A body that can be read only once. Qt sends a request again when the server hangs up without a
+/// reply, which would place an order twice; a body that won't rewind stops it.
+class OneWayBody : public QIODevice
+{
+public:
+    OneWayBody(QByteArray bytes, QObject* parent) : QIODevice(parent), m_bytes(std::move(bytes))
+    {
+        open(ReadOnly | Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_taken; }
+
+protected:
+    qint64 readData(char* data, qint64 room) override
+    {
+        if (bytesAvailable() == 0)
+            return -1;
+        const qint64 count = std::min(room, bytesAvailable());
+        std::copy_n(m_bytes.constData() + m_taken, count, data);
+        m_taken += count;
+        return count;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_taken = 0;
+};
+
+QNetworkRequest requestFor(const QUrl& url, QNetworkRequest::RedirectPolicy redirects)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setMaximumRedirectsAllowed(MostRedirects);
+    request.setTransferTimeout(LongestSilence);
+    return request;
+}
+
+bool succeeded(const QNetworkReply& reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+/// Spelled out because QHttpMultiPart's body rewinds, and so can be sent twice.
+QByteArray multipart(const QByteArray& boundary, const Form& form, const QString& partName,
+                     QFile& file)
+{
+    const auto quoted = [](const QString& name) {
+        return '"' + name.toUtf8().toPercentEncoding(" []") + '"';
+    };
+    const QByteArray opening = "--" + boundary + "\r\nContent-Disposition: form-data; name=";
+    QByteArray body;
+    for (const auto& [name, value] : form.fields())
+        body += opening + quoted(name) + "\r\n\r\n" + value.toUtf8() + "\r\n";
+    body += opening + quoted(partName) + "; filename=" + quoted(QFileInfo(file).fileName()) +
+            "\r\nContent-Type: application/octet-stream\r\n\r\n";
+    body += file.readAll();
+    body += "\r\n--" + boundary + "--\r\n";
+    return body;
+}
+
+} // namespace
+
+NetworkHttp::~NetworkHttp()
+{
+    // Replies end as they are destroyed, and nobody may hear of that.
+    for (const QNetworkReply* reply : m_owner.findChildren<QNetworkReply*>())
+        reply->disconnect(&m_owner);
+}
+
+void NetworkHttp::post(const QString& url, const Form& form, Replied replied)
+{
+    send(url, "application/x-www-form-urlencoded", form.encoded(),
+         [replied = std::move(replied)](const std::optional<QByteArray>& body) {
+             if (!body || !replied)
+                 return;
+             if (const auto variables = Form::decode(*body))
+                 replied(*variables);
+         });
+}
+
+void NetworkHttp::upload(const QString& url, const Form& form, const QString& partName,
+                         const QString& filePath, std::function<void()> done)
+{
+    QFile file(filePath);
+    if (!QFileInfo(file).isFile() || file.size() > LargestFile || !file.open(QFile::ReadOnly))
+        return;
+    const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
+    send(url, "multipart/form-data; boundary=" + boundary,
+         multipart(boundary, form, partName, file),
+         [done = std::move(done)](const std::optional<QByteArray>& body) {
+             if (body && done)
+                 done();
+         });
+}
+
+void NetworkHttp::download(const QString& url, Downloaded downloaded)
+{
+    if (!mayFetch(QUrl(url))) {
+        ++m_inFlight;
+        const auto refuse = [this, downloaded = std::move(downloaded)] {
+            --m_inFlight;
+            downloaded(std::nullopt);
+        };
+        QMetaObject::invokeMethod(&m_owner, refuse, Qt::QueuedConnection);
+        return;
+    }
+
+    Lane& lane = freeLane();
+    ++lane.downloads;
+    QNetworkReply* reply =
+        lane.manager->get(requestFor(QUrl(url), QNetworkRequest::UserVerifiedRedirectPolicy));
+    QObject::connect(reply, &QNetworkReply::redirected, &m_owner, [reply](const QUrl& target) {
+        if (mayFetch(target))
+            Q_EMIT reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    collect(reply, LargestFile, [&lane, downloaded = std::move(downloaded)](const auto& body) {
+        --lane.downloads;
+        downloaded(body);
+    });
+}
+
+void NetworkHttp::send(const QString& url, const QByteArray& type, const QByteArray& body,
+                       Downloaded ended)
+{
+    if (!mayFetch(QUrl(url)))
+        return;
+    QNetworkRequest request = requestFor(QUrl(url), QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+
+    // What can't be repeated gets a connection of its own: it never waits behind a stalled request,
+    // and is never lost to a kept connection that the server has just closed.
+    auto* manager = new QNetworkAccessManager(&m_owner);
+    QNetworkReply* reply = manager->post(request, new OneWayBody(body, manager));
+    collect(reply, LargestReply, [manager, ended = std::move(ended)](const auto& replyBody) {
+        manager->deleteLater();
+        ended(replyBody);
+    });
+}
+
+void NetworkHttp::collect(QNetworkReply* reply, qint64 mostBytes, Downloaded ended)
+{
+    ++m_inFlight;
+    const auto body = std::make_shared<QByteArray>();
+    const auto takeWhatFits = [reply, mostBytes, body] {
+        constexpr qint64 Chunk = 64 << 10;
+        while (body->size() <= mostBytes && reply->isOpen() && reply->bytesAvailable() > 0) {
+            const QByteArray chunk = reply->read(Chunk);
+            if (chunk.isEmpty())
+                break;
+            *body += chunk;
+        }
+        return body->size() <= mostBytes;
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &m_owner, [reply, takeWhatFits] {
+        if (!takeWhatFits())
+            reply->abort();
+    });
+    const auto finish = [this, reply, body, takeWhatFits, ended = std::move(ended)] {
+        const bool whole = takeWhatFits() && succeeded(*reply);
+        reply->deleteLater();
+        --m_inFlight;
+        ended(whole ? std::optional(*body) : std::nullopt);
+    };
+    QObject::connect(reply, &QNetworkReply::finished, &m_owner, finish, Qt::SingleShotConnection);
+}
+
+NetworkHttp::Lane& NetworkHttp::freeLane()
+{
+    const auto quietest = std::ranges::min_element(m_lanes, {}, &Lane::downloads);
+    if (quietest != m_lanes.end() &&
+        (quietest->downloads < ConnectionsPerLane || m_lanes.size() == MostLanes))
+        return *quietest;
+    return m_lanes.emplace_back(Lane{new QNetworkAccessManager(&m_owner)});
+}
+
+} // namespace tirvo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "device/Http.h"
+
+#include <QObject>
+
+#include <list>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace tirvo {
+
+/// Web requests through Qt Network, of which nothing is set up before the first request.
+class NetworkHttp : public Http
+{
+public:
+    NetworkHttp() = default;
+    ~NetworkHttp() override;
+
+    void post(const QString& url, const Form& form, Replied replied) override;
+    void upload(const QString& url, const Form& form, const QString& partName,
+                const QString& filePath, std::function<void()> done) override;
+    void download(const QString& url, Downloaded downloaded) override;
+
+    /// Whether any request has yet to end.
+    bool busy() const { return m_inFlight > 0; }
+
+private:
+    /// Connections that downloads share.
+    struct Lane
+    {
+        QNetworkAccessManager* manager;
+        int downloads = 0;
+    };
+
+    void send(const QString& url, const QByteArray& type, const QByteArray& body, Downloaded ended);
+    void collect(QNetworkReply* reply, qint64 mostBytes, Downloaded ended);
+    Lane& freeLane();
+
+    int m_inFlight = 0;
+    std::list<Lane> m_lanes;
+    QObject m_owner; ///< of the managers, and of every connection to their replies
+};
+
+} // namespace tirvo
