@@ -1,0 +1,161 @@
+#include "support/FakeServer.h"
+
+#include "device/UrlPolicy.h"
+#include "display/Lifetime.h"
+#include "drive/ScriptError.h"
+
+#include <QFile>
+
+namespace tirvo {
+namespace {
+
+constexpr char CoreEndpoint[] = "App_Core.php";
+
+QString pathOf(const QString& url)
+{
+    const QString base = FakeServer::Base;
+    return url.startsWith(base) ? url.mid(base.size()) : url;
+}
+
+QString topicOf(const FakeServer::Post& post)
+{
+    return post.endpoint == CoreEndpoint ? post.form["mode"] : post.endpoint;
+}
+
+} // namespace
+
+void FakeServer::answer(const Topic& topic, const Form& reply)
+{
+    answerWith(topic, [reply](const Form&) { return reply; });
+}
+
+void FakeServer::answerWith(const Topic& topic, Answerer answerer)
+{
+    m_answers[topic.name] = std::move(answerer);
+}
+
+void FakeServer::hold(const Topic& topic)
+{
+    m_answers.erase(topic.name);
+}
+
+void FakeServer::reply(const Topic& topic, const Form& reply, int index)
+{
+    QList<Replied>& waiting = m_waitingPosts[topic.name];
+    if (index >= waiting.size())
+        throw ScriptError("no such post of " + topic.name + " is waiting");
+    send([replied = waiting.takeAt(index), reply] { fire(replied, reply); });
+}
+
+void FakeServer::serve(const QString& path, const QByteArray& bytes)
+{
+    m_files[path] = bytes;
+}
+
+void FakeServer::holdFile(const QString& path)
+{
+    m_files[path] = std::nullopt;
+}
+
+void FakeServer::deliver(const QString& path, const std::optional<QByteArray>& bytes)
+{
+    QList<Downloaded>& waiting = m_waitingDownloads[path];
+    if (waiting.isEmpty())
+        throw ScriptError("no download of " + path + " is waiting");
+    send([downloaded = waiting.takeFirst(), bytes] { downloaded(bytes); });
+}
+
+QList<Form> FakeServer::posted(const Topic& topic) const
+{
+    QList<Form> forms;
+    for (const Post& post : posts) {
+        if (topicOf(post) == topic.name || post.endpoint == topic.name)
+            forms += post.form;
+    }
+    return forms;
+}
+
+Form FakeServer::lastPosted(const Topic& topic) const
+{
+    const QList<Form> forms = posted(topic);
+    if (forms.isEmpty())
+        throw ScriptError("nothing was posted to " + topic.name);
+    return forms.last();
+}
+
+QList<int> FakeServer::modes() const
+{
+    QList<int> modes;
+    for (const Form& form : posted(CoreEndpoint))
+        modes += form["mode"].toInt();
+    return modes;
+}
+
+void FakeServer::forgetRequests()
+{
+    posts.clear();
+    uploads.clear();
+    downloads.clear();
+}
+
+void FakeServer::hangUp()
+{
+    m_waitingPosts.clear();
+    m_waitingDownloads.clear();
+}
+
+void FakeServer::post(const QString& url, const Form& form, Replied replied)
+{
+    const Post post{pathOf(url), form};
+    posts += post;
+    take(post, std::move(replied));
+}
+
+void FakeServer::upload(const QString& url, const Form& form, const QString& partName,
+                        const QString& filePath, std::function<void()> done)
+{
+    QFile file(filePath);
+    if (!file.open(QFile::ReadOnly))
+        return;
+    const Post post{pathOf(url), form};
+    uploads += Upload{post, partName, file.readAll()};
+    take(post, [done](const Form&) { fire(done); });
+}
+
+void FakeServer::download(const QString& url, Downloaded downloaded)
+{
+    const QString path = pathOf(url);
+    auto file = m_files.end();
+    if (mayFetch(QUrl(url))) {
+        downloads += path;
+        file = m_files.find(m_files.contains(path) ? path : path.section(u'?', 0, 0));
+    }
+
+    if (file == m_files.end())
+        send([downloaded] { downloaded(std::nullopt); });
+    else if (file->second)
+        send([downloaded, bytes = file->second] { downloaded(bytes); });
+    else
+        m_waitingDownloads[file->first] += downloaded;
+}
+
+void FakeServer::take(const Post& post, Replied replied)
+{
+    const QString topic = topicOf(post);
+    if (m_answers.contains(topic))
+        send([replied, reply = m_answers[topic](post.form)] { fire(replied, reply); });
+    else
+        m_waitingPosts[topic] += replied;
+}
+
+void FakeServer::send(std::function<void()> answer)
+{
+    ++m_onTheirWay;
+    const auto arrive = [this, answer] {
+        --m_onTheirWay;
+        answer();
+    };
+    QMetaObject::invokeMethod(&m_wire, arrive, Qt::QueuedConnection);
+}
+
+} // namespace tirvo

@@ -1,0 +1,14 @@
+#include "drive/Headless.h"
+#include "support/Warnings.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    tirvo::goHeadless();
+    const QGuiApplication application(argc, argv);
+    tirvo::failTestsOnWarnings();
+    return RUN_ALL_TESTS();
+}
