@@ -16,8 +16,8 @@ QQuickItem* topmostShape(QQuickItem* item, QPointF scenePoint)
     const bool shape = isShape(item);
     // The rectangle test rules out an item scaled to nothing, which maps any point into itself.
     const bool inside = (shape || item->clip()) &&
-                        item->mapRectToScene(item->boundingRect()).contains(scenePoint) &&
-                        item->boundingRect().contains(item->mapFromScene(scenePoint));
+                        item->mapRectToScene(boxOf(item)).contains(scenePoint) &&
+                        boxOf(item).contains(item->mapFromScene(scenePoint));
     if (item->clip() && !inside)
         return nullptr;
 

@@ -33,9 +33,9 @@ namespace {
 QRectF boundsOf(QQuickItem* item)
 {
     if (item->clip())
-        return item->boundingRect();
+        return boxOf(item);
 
-    QRectF bounds = isShape(item) ? item->boundingRect() : QRectF();
+    QRectF bounds = isShape(item) ? boxOf(item) : QRectF();
     for (QQuickItem* child : item->childItems()) {
         if (const QRectF inner = boundsOf(child); !inner.isEmpty())
             bounds |= child->mapRectToItem(item, inner);
@@ -49,6 +49,11 @@ bool isShape(const QQuickItem* item)
 {
     return item->flags().testFlag(QQuickItem::ItemHasContents) ||
            qobject_cast<const AreaItem*>(item);
+}
+
+QRectF boxOf(const QQuickItem* item)
+{
+    return {QPointF(), item->size()};
 }
 
 Node::Node(Scene& scene, QQuickItem* item)
@@ -161,7 +166,7 @@ QMatrix4x4 Node::matrix() const
 
 QRectF Node::bounds() const
 {
-    return clip || item->boundingRect().isEmpty() ? boundsOf(item) : item->boundingRect();
+    return clip || boxOf(item).isEmpty() ? boundsOf(item) : boxOf(item);
 }
 
 void Node::applyVisibility() const

@@ -68,5 +68,8 @@ private:
 
 /// Whether the item is something that a press can land on.
 bool isShape(const QQuickItem* item);
+/// The item's own box. Qt's bounding rectangle won't do: that of a text or a field covers only the
+/// letters.
+QRectF boxOf(const QQuickItem* item);
 
 } // namespace tirvo
