@@ -35,6 +35,8 @@ function(tirvo_views target uri)
 
     # qmllint reads the copies, because only they lie beside their module's qmldir.
     string(REPLACE "." "/" folder ${uri})
+    file(WRITE ${QT_QML_OUTPUT_DIRECTORY}/${folder}/${target}.qmltypes
+        "import QtQuick.tooling 1.2\nModule {}\n")
     list(TRANSFORM views REPLACE "^views" ${QT_QML_OUTPUT_DIRECTORY}/${folder})
     add_custom_target(${target}_lint
         COMMAND Qt6::qmllint -I ${QT_QML_OUTPUT_DIRECTORY} ${views}
