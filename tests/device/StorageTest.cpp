@@ -1,0 +1,91 @@
+#include "device/desktop/DeviceId.h"
+#include "device/desktop/FolderStorage.h"
+#include "support/Printers.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace tirvo {
+namespace {
+
+class Folder : public testing::Test, public Clock
+{
+protected:
+    QDateTime now() const override { return {QDate(2031, 5, 4), QTime(3, 2, 1, 500)}; }
+
+    QTemporaryDir disk;
+    FolderStorage storage{disk.filePath("deep/home"), *this};
+};
+
+TEST_F(Folder, FilesAreReplacedStampedByTheClockAndKeptFromOtherUsers)
+{
+    EXPECT_EQ(storage.modified("QV/a/b"), std::nullopt);
+    ASSERT_TRUE(storage.write("QV/a/b", "a longer text"));
+    ASSERT_TRUE(storage.write("QV/a/b", "short"));
+
+    EXPECT_EQ(storage.read("QV/a/b"), "short");
+    EXPECT_EQ(storage.modified("QV/a/b"), now());
+    EXPECT_EQ(storage.read("QV/a"), std::nullopt);
+    EXPECT_FALSE(storage.write("QV/a/b/c", "under a file"));
+    int entries = 0;
+    for (QDirIterator all(disk.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+         all.hasNext(); ++entries)
+        EXPECT_EQ(all.nextFileInfo().permissions() & 0x77, 0) << qPrintable(all.filePath());
+    EXPECT_EQ(entries, 5);
+}
+
+TEST_F(Folder, AWriteThatRunsOutOfRoomLeavesTheOldFile)
+{
+    storage.write("card", "good");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+
+    const bool written = storage.write("card", QByteArray(1000, 'x'));
+
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(storage.read("card"), "good");
+}
+
+TEST_F(Folder, NoPathLeadsOutOrNamesTheWhole)
+{
+    FolderStorage outside(disk.filePath("deep"), *this);
+    outside.write("secret", "kept");
+    storage.write("QV/file", "kept");
+
+    for (const QString& path : QStringList{"../secret", "QV/../../secret", "", ".", "QV/..",
+                                           disk.filePath("deep/secret")}) {
+        EXPECT_EQ(storage.read(path), std::nullopt) << qPrintable(path);
+        EXPECT_FALSE(storage.write(path, "lost")) << qPrintable(path);
+        storage.remove(path);
+    }
+
+    EXPECT_EQ(outside.read("secret"), "kept");
+    EXPECT_EQ(storage.read("QV/file"), "kept");
+}
+
+TEST_F(Folder, TheDeviceIdOutlivesTheAppsFolderAndMendsItself)
+{
+    const QString id = deviceId(storage);
+    storage.write("QV/Caches/card.cache", "x");
+    storage.remove("QV");
+
+    EXPECT_EQ(storage.read("QV/Caches/card.cache"), std::nullopt);
+    EXPECT_EQ(deviceId(storage), id);
+
+    storage.write("device-id", "junk");
+    EXPECT_EQ(deviceId(storage).size(), 16);
+    EXPECT_NE(deviceId(storage), id);
+}
+
+} // namespace
+} // namespace tirvo

@@ -1,0 +1,86 @@
+#include "support/Printers.h"
+
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tirvo {
+namespace {
+
+/// The real program, with nothing in its environment but its settings.
+class Program : public testing::Test
+{
+protected:
+    void run(const QString& server, const QByteArray& input)
+    {
+        process.setEnvironment({"TIRVO_HOME=" + home.path(), "TIRVO_SERVER=" + server});
+        process.start(TIRVO_DRIVE, QStringList());
+        process.write(input);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(120'000));
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    }
+
+    QTemporaryDir home;
+    QProcess process;
+};
+
+TEST_F(Program, AnswersEveryLineWithOneLine)
+{
+    const QByteArray shot = home.filePath("shot.png").toUtf8();
+    const QByteArray done = R"({"ok":null})";
+    const QByteArray refused = R"({"error":")";
+    const std::pair<QByteArray, QByteArray> talk[] = {
+        {R"(["device", {"size": [540, 960], "online": false, "location": null}])", done},
+        {R"(["dialog"])", done},
+        {R"(["texts"])", R"({"ok":[]})"},
+        {R"(["events"])", R"({"ok":{"haptics":[],"urls":[]}})"},
+        {R"(["field", "W"])", refused},
+        {R"(["start"])", done},
+        {R"(["start"])", refused},
+        {R"(["frames", 600])", done},
+        {R"(["net"])", done},
+        {R"(["shot", ")" + shot + R"("])", done},
+        {"", refused},
+        {"nonsense", refused},
+        {R"(["dance"])", refused},
+        {R"(["frames", -1])", refused},
+        {R"(["press", 1])", refused},
+        {R"(["device", {"size": [0, 0]}])", refused},
+        {R"(["device", {"colour": "red"}])", refused},
+        {R"(["view", "no.such"])", refused},
+        {R"(["call", "nothing"])", refused},
+        {R"(["scan", "123"])", refused},
+        {R"(["shot", "/no/such/folder.png"])", refused}};
+    QByteArray input;
+    for (const auto& [line, answer] : talk)
+        input += line + '\n';
+
+    run("https://shop.test/", input);
+
+    for (const auto& [line, expected] : talk) {
+        const QByteArray answer = process.readLine();
+        EXPECT_TRUE(answer.startsWith(expected)) << line.data() << " gave " << answer.data();
+        EXPECT_EQ(QJsonDocument::fromJson(answer).object().size(), 1) << answer.data();
+    }
+    EXPECT_EQ(process.readAllStandardOutput(), "");
+    EXPECT_EQ(process.readAllStandardError(), "");
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(QImage(QString(shot)).size(), QSize(540, 960));
+}
+
+TEST_F(Program, ABadSettingStopsItWithOneLine)
+{
+    run("http://shop.test/", {});
+
+    const QByteArray complaint = process.readAllStandardError();
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_TRUE(complaint.startsWith("TIRVO_SERVER"));
+    EXPECT_EQ(complaint.count('\n'), 1);
+}
+
+} // namespace
+} // namespace tirvo
