@@ -27,6 +27,12 @@ double valueOf(const std::shared_ptr<Node>& node, Node::Property property)
 
 } // namespace
 
+std::shared_ptr<Node> Clip::node() const
+{
+    auto node = m_node.lock();
+    return node && !node->removed ? node : nullptr;
+}
+
 Clip Clip::find(const QString& path) const
 {
     QQuickItem* found = item();
@@ -274,6 +280,8 @@ void Clip::add(const Clip& child) const
     child.detach();
     child.item()->setParent(item());
     child.item()->setParentItem(item());
+    if (std::exchange(child.node()->culled, false))
+        child.node()->applyVisibility();
     node()->scene.scheduleTidying();
 }
 

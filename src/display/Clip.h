@@ -29,8 +29,8 @@ public:
     Clip() = default;
     explicit Clip(std::weak_ptr<Node> node) : m_node(std::move(node)) {}
 
-    explicit operator bool() const { return !m_node.expired(); }
-    bool operator==(const Clip& other) const { return m_node.lock() == other.m_node.lock(); }
+    explicit operator bool() const { return node() != nullptr; }
+    bool operator==(const Clip& other) const { return node() == other.node(); }
 
     // Children. A path is names joined by dots, each the nearest descendant so named; a number is
     // a child by its index. All but find() end the program when the child is missing.
@@ -129,7 +129,7 @@ public:
     QQuickItem* item() const;
 
 protected:
-    std::shared_ptr<Node> node() const { return m_node.lock(); }
+    std::shared_ptr<Node> node() const;
 
 private:
     std::weak_ptr<Node> m_node;

@@ -3,6 +3,8 @@
 #include "display/ClipItem.h"
 #include "display/Scene.h"
 
+#include <private/qquickitem_p.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,8 +39,12 @@ QRectF boundsOf(QQuickItem* item)
 
     QRectF bounds = isShape(item) ? boxOf(item) : QRectF();
     for (QQuickItem* child : item->childItems()) {
+        // Qt's own mapping goes by way of the window, and so fails under a parent scaled to
+        // nothing.
+        QTransform toParent;
+        QQuickItemPrivate::get(child)->itemToParentTransform(toParent);
         if (const QRectF inner = boundsOf(child); !inner.isEmpty())
-            bounds |= child->mapRectToItem(item, inner);
+            bounds |= toParent.mapRect(inner);
     }
     return bounds;
 }

@@ -43,6 +43,8 @@ public:
     QQuickItem* const item;
     ClipItem* const clip; ///< the item, when it is a `Clip` of QML
 
+    /// A node outlasts its item for as long as one of its own callbacks is running.
+    bool removed = false;
     bool shown = true;
     bool culled = false;
     std::optional<QRectF> rowBounds; ///< measured once, for culling

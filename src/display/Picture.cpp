@@ -13,6 +13,8 @@ namespace {
 
 /// A 50-megapixel photo fits; so do all frames of an animation together.
 constexpr qint64 MostPixels = 52'000'000;
+/// Qt's own limit is lower than those pixels need.
+constexpr int MostMegabytes = 256;
 constexpr int MostFrames = 600;
 constexpr int ShortestDelay = 20;
 constexpr int QuietZone = 4;
@@ -54,6 +56,7 @@ std::optional<Picture> Picture::read(const QByteArray& bytes, int mostFrames)
     if (format.isEmpty())
         return std::nullopt;
 
+    QImageReader::setAllocationLimit(MostMegabytes);
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);

@@ -61,7 +61,8 @@ Node& Scene::nodeOf(QQuickItem* item)
     auto& node = m_nodes[item];
     if (!node) {
         node = std::make_shared<Node>(*this, item);
-        connect(item, &QObject::destroyed, this, [this, item] { m_nodes.erase(item); });
+        connect(item, &QObject::destroyed, this,
+                [this, item] { m_nodes.extract(item).mapped()->removed = true; });
     }
     return *node;
 }

@@ -14,11 +14,12 @@ protected:
     {
         label.setText(text);
         EXPECT_EQ(label.text(), text);
-        return app().shot().copy(0, 0, 600, 120);
+        return app().shot().copy(0, 200, 600, 120);
     }
 
+    // Not in the window's corner, where the software renderer of Qt 6.4 repeats a strike-through.
     const Text label =
-        show(R"(Label { objectName: "t"; width: 600; height: 120; font.pixelSize: 60 })").text("t");
+        show(R"(Label { y: 200; width: 600; height: 120; font.pixelSize: 60 })").text("0");
 };
 
 int longestStroke(const QImage& image)
@@ -31,6 +32,16 @@ int longestStroke(const QImage& image)
         }
     }
     return longest;
+}
+
+TEST_F(Texts, TheThemesColoursFadeFromLightToDark)
+{
+    show(R"(
+        Rectangle { width: 99; height: 99; color: Theme.page }
+        Rectangle { x: 99; width: 99; height: 99; color: Theme.blend(Theme.ink, "#3F3B3A", 0.5) })");
+    const QImage shot = app().shot();
+    EXPECT_EQ(shot.pixelColor(50, 50).name(), "#f7f3f0");
+    EXPECT_EQ(shot.pixelColor(150, 50).name(), "#2f2b2a");
 }
 
 TEST_F(Texts, PrivateUseMarksAreKeptAndDrawnAsOrdinaryOnes)

@@ -8,7 +8,10 @@ QtObject {
     property int frame: 1
     property real night: 0
 
-    function blend(light: color, dark: color, share: real): color {
+    // Qt 6.4 does not convert arguments to their declared types, so a name is made a colour here.
+    function blend(from: color, to: color, share: real): color {
+        const light = Qt.color(from)
+        const dark = Qt.color(to)
         return Qt.rgba(light.r + (dark.r - light.r) * share, light.g + (dark.g - light.g) * share,
                        light.b + (dark.b - light.b) * share, light.a + (dark.a - light.a) * share)
     }
