@@ -1,18 +1,38 @@
 #pragma once
 
-#include "core/Settings.h"
-#include "device/Phone.h"
-#include "display/Stage.h"
+#include <memory>
 
 namespace tirvo {
+
+struct AccountRoom;
+struct CardRoom;
+struct CoreRoom;
+struct Phone;
+struct RewardsRoom;
+struct Settings;
+struct ShopRoom;
+class Stage;
 
 /// The whole app: it owns every screen, panel and service, and wires them together.
 class AppRoot
 {
 public:
-    AppRoot(const Settings&, const Phone&, Stage&) {}
+    /// The phone's services and the stage must outlive it.
+    AppRoot(const Settings& settings, const Phone& phone, Stage& stage);
+    ~AppRoot();
 
-    void AppStart() {}
+    /// Once: lays the stage out, plays the logo and starts the handshake.
+    void AppStart();
+
+    CoreRoom& core() const { return *m_core; }
+    ShopRoom& shop() const { return *m_shop; }
+
+private:
+    std::unique_ptr<CoreRoom> m_core;
+    std::unique_ptr<CardRoom> m_card;
+    std::unique_ptr<AccountRoom> m_account;
+    std::unique_ptr<ShopRoom> m_shop;
+    std::unique_ptr<RewardsRoom> m_rewards;
 };
 
 } // namespace tirvo

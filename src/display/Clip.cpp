@@ -362,6 +362,12 @@ void Clip::startDrag(const QRectF& range) const
         node()->scene.input().startDrag(*this, range);
 }
 
+void Clip::stopDrag() const
+{
+    if (*this)
+        node()->scene.input().stopDrag(*this);
+}
+
 QQuickItem* Clip::item() const
 {
     const auto self = node();

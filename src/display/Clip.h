@@ -124,6 +124,7 @@ public:
     void onRelease(PointerHandler handler) const;
     /// Follows the pointer, keeping its position within `range`, until the pointer is released.
     void startDrag(const QRectF& range) const;
+    void stopDrag() const;
 
     /// For code that works with Qt Quick itself.
     QQuickItem* item() const;

@@ -69,7 +69,7 @@ void Input::release(QPointF position)
 {
     if (position != m_pointer)
         move(position);
-    stopDrag();
+    m_drag = {};
     const Clip target = shapeAt(position);
     bubble(target, &Node::released);
     tellWatches([&](PointerWatch& watch) {
@@ -97,6 +97,12 @@ void Input::startDrag(const Clip& clip, const QRectF& range)
 {
     if (clip.parent())
         m_drag = {clip, range.normalized(), pointerBeside(clip) - clip.item()->position()};
+}
+
+void Input::stopDrag(const Clip& clip)
+{
+    if (m_drag.clip == clip)
+        m_drag = {};
 }
 
 void Input::focus(const Clip& field)

@@ -29,7 +29,7 @@ public:
     Clip shapeAt(QPointF position) const;
 
     void startDrag(const Clip& clip, const QRectF& range);
-    void stopDrag() { m_drag = {}; }
+    void stopDrag(const Clip& clip);
 
     /// Gives the keyboard to a text field, or, with an empty clip, to none.
     void focus(const Clip& field);

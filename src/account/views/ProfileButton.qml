@@ -1,0 +1,5 @@
+import Tirvo.Core
+
+TopButton {
+    icon: "person"
+}

@@ -1,0 +1,3 @@
+import Tirvo.Display
+
+Clip {}

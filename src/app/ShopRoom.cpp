@@ -1,0 +1,10 @@
+#include "app/ShopRoom.h"
+
+#include "app/CoreRoom.h"
+
+namespace tirvo {
+
+ShopRoom::ShopRoom(CoreRoom&)
+{}
+
+} // namespace tirvo

@@ -1,0 +1,34 @@
+#include "core/CloseButton.h"
+
+#include "core/Metrics.h"
+
+namespace tirvo {
+
+CloseButton::CloseButton(const Clip& view, const Metrics& metrics)
+    : closebtn(view), m_metrics(metrics)
+{
+    closebtn.hide();
+}
+
+void CloseButton::ClosebtnShow(double x, double y, double scale, Motion motion)
+{
+    ClosebtnON = true;
+    closebtn.set({.x = x, .y = y, .scale = scale, .alpha = 0});
+    closebtn.show();
+    closebtn.animate({.scale = m_metrics.MUL, .alpha = 1}, motion);
+}
+
+void CloseButton::ClosebtnHide(double scale, Motion motion)
+{
+    ClosebtnClick({}, {});
+    ClosebtnON = false;
+    closebtn.animateOut({.scale = scale, .alpha = 0}, motion);
+}
+
+void CloseButton::ClosebtnClick(PointerHandler pressed, PointerHandler released) const
+{
+    closebtn.onPress(std::move(pressed));
+    closebtn.onRelease(std::move(released));
+}
+
+} // namespace tirvo

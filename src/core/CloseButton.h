@@ -1,0 +1,33 @@
+#pragma once
+
+#include "display/Clip.h"
+
+namespace tirvo {
+
+class Metrics;
+
+/// The one close button that full-screen views share.
+class CloseButton
+{
+public:
+    CloseButton(const Clip& view, const Metrics& metrics);
+
+    /// Fades it in at that place, growing from `scale`.
+    void ClosebtnShow(double x, double y, double scale, Motion motion);
+    /// Also unbinds its handlers.
+    void ClosebtnHide(double scale, Motion motion);
+    void ClosebtnFade(double alpha) const { closebtn.setAlpha(alpha); }
+    /// Replaces whoever had the button.
+    void ClosebtnClick(PointerHandler pressed, PointerHandler released) const;
+
+    /// Whether it is meant to be shown, and fully is.
+    bool active() const { return ClosebtnON && closebtn.alpha() == 1; }
+
+    bool ClosebtnON = false;
+
+private:
+    Clip closebtn;
+    const Metrics& m_metrics;
+};
+
+} // namespace tirvo

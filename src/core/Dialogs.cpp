@@ -1,0 +1,148 @@
+#include "core/Dialogs.h"
+
+#include "core/Formats.h"
+#include "core/Language.h"
+#include "core/Operations.h"
+
+namespace tirvo {
+namespace {
+
+using Kind = DialogRequest::Kind;
+using Style = DialogRequest::Style;
+
+Style styleOf(const QString& code, Kind kind)
+{
+    if (code == "2")
+        return Style::Destructive;
+    if (code == "1")
+        return Style::Positive;
+    return code == "-1" && kind == Kind::Option ? Style::Cancel : Style::Default;
+}
+
+std::optional<QDate> dateIn(const QString& text)
+{
+    const Record parts(text, u'-');
+    const QDate date(parts.wholeNumber(0), parts.wholeNumber(1), parts.wholeNumber(2));
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+} // namespace
+
+Dialogs::Dialogs(DialogService& service, Ticker& ticker, const Operations& operations,
+                 const Language& language, bool YEARTHAI)
+    : m_service(service), m_operations(operations), m_language(language), YEARTHAI(YEARTHAI),
+      m_patience(ticker)
+{}
+
+void Dialogs::DIALOG_SHOW(const QString& topic, const QString& body, const QString& close)
+{
+    open({Kind::Alert, topic, body, {{close, Style::Cancel}}}, {});
+}
+
+void Dialogs::DIALOG_ACTION(const QString& topic, const QString& body, const QString& close,
+                            const QString& actionlist)
+{
+    openChoice({Kind::Sheet, topic, body}, actionlist, close);
+}
+
+void Dialogs::DIALOG_OPTION(const QString& topic, const QString& body, const QString& close,
+                            const QString& actionlist)
+{
+    openChoice({Kind::Option, topic, body}, actionlist,
+               close.isEmpty() ? std::nullopt : std::optional(close));
+}
+
+void Dialogs::DIALOG_DATETIME(const QString& topic, const QString& ok, const QString& close,
+                              const QString& min, const QString& max, const QString& setlist)
+{
+    DialogRequest request{Kind::Date, topic, {}, {{ok, Style::Positive}, {close, Style::Cancel}}};
+    DialogRequest::Calendar& calendar = request.calendar;
+    calendar.earliest = dateIn(min);
+    calendar.latest = dateIn(max);
+    calendar.todayLabel = m_language.langshow("Today|วันนี้");
+    if (const auto preset = dateIn(setlist)) {
+        const Record parts(setlist, u'-');
+        calendar.presetYear = preset->year() + (YEARTHAI ? BuddhistEra : 0);
+        calendar.presetMonth = preset->month();
+        calendar.presetDay = preset->day();
+        calendar.time = QTime(parts.wholeNumber(3), parts.wholeNumber(4));
+    }
+
+    open(request, [this](const DialogAnswer& answer) {
+        if (answer.date)
+            run(DIALOG_FUNC, {answer.date->toString("yyyy-MM-dd H:m")});
+    });
+}
+
+void Dialogs::DIALOG_SOON()
+{
+    DIALOG_SHOW(m_language.langshow("Coming soon|เร็ว ๆ นี้"),
+                m_language.langshow("This feature is not available yet.|ฟีเจอร์นี้ยังไม่เปิดให้บริการ"),
+                m_language.langshow("Close|ปิด"));
+}
+
+void Dialogs::DIALOG_LOADING(const QString& topic, const QString& body)
+{
+    DIALOG_LOADINGVIEW = m_service.open(
+        {.kind = Kind::Progress, .title = topic, .message = body, .cancelable = false},
+        [](auto&) {});
+    m_patience.after(PatienceMilliseconds, [this] {
+        DIALOG_UNLOADING();
+        showNoReply();
+    });
+}
+
+void Dialogs::DIALOG_LOADING()
+{
+    DIALOG_LOADING(m_language.langshow("In progress|กำลังดำเนินการ"),
+                   m_language.langshow("Please wait|กรุณารอสักครู่"));
+}
+
+void Dialogs::DIALOG_UNLOADING()
+{
+    m_patience.stop();
+    DIALOG_LOADINGVIEW.reset();
+}
+
+void Dialogs::showNoReply()
+{
+    DIALOG_SHOW(m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
+                m_language.langshow("Your request may still have gone through. Please check before "
+                                    "you try again.|คำขอของคุณอาจสำเร็จแล้ว กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
+                m_language.langshow("Close|ปิด"));
+}
+
+void Dialogs::open(const DialogRequest& request, std::function<void(const DialogAnswer&)> answered)
+{
+    const auto slot = m_open.emplace(m_open.end());
+    *slot = m_service.open(request, [this, slot, answered](const DialogAnswer& answer) {
+        fire(answered, answer);
+        m_open.erase(slot);
+    });
+}
+
+void Dialogs::openChoice(DialogRequest request, const QString& actionlist,
+                         const std::optional<QString>& close)
+{
+    for (const QString& item : splitList(actionlist, separator::Field)) {
+        const Record parts(item, separator::Pair);
+        request.buttons.append({parts[0], styleOf(parts[1], request.kind)});
+    }
+    if (close)
+        request.buttons.append({*close, Style::Cancel});
+    request.cancelable = close.has_value();
+
+    open(request, [this](const DialogAnswer& answer) {
+        run(Record(DIALOG_FUNC)[answer.button - 1], {});
+    });
+}
+
+void Dialogs::run(const QString& entry, QStringList arguments) const
+{
+    const Record callback(entry, separator::Arrow);
+    if (toNumber(callback[0]) != 0)
+        arguments += callback[2];
+    m_operations.run(callback[1], arguments);
+}
+
+} // namespace tirvo

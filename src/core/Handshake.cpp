@@ -1,0 +1,136 @@
+#include "core/Handshake.h"
+
+#include "core/DeviceFacts.h"
+#include "core/Dialogs.h"
+#include "core/FirstScreen.h"
+#include "core/Member.h"
+#include "core/PopupHost.h"
+
+namespace tirvo {
+namespace {
+
+bool knowsDevice(const Form& reply)
+{
+    return toNumber(reply["mlist"]) != -1;
+}
+
+} // namespace
+
+Handshake::Handshake(const ScreenKit& kit, const System& system, const DeviceFacts& device,
+                     Member& member, ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups,
+                     Dialogs& dialogs)
+    : m_kit(kit), m_system(system), m_device(device), m_member(member), m_shop(shop),
+      m_firstScreen(firstScreen), m_popups(popups), m_dialogs(dialogs)
+{
+    kit.operations.add("RECONFIG", [this] { RECONFIG(); });
+}
+
+void Handshake::checkconfig()
+{
+    m_kit.network.OFFLINE = !m_system.networkReachable();
+    if (m_kit.network.OFFLINE)
+        configoffline();
+    else
+        configonline();
+}
+
+void Handshake::configonline()
+{
+    Server& server = m_kit.server;
+    m_kit.network.setTimeout([this] { configchecknet(); });
+    server.postCore(CoreMode::Configuration, {server.uid(), server.lang(), {"VER", m_device.VER}},
+                    [this](const Form& reply) { configcomplete(reply); });
+}
+
+void Handshake::configchecknet()
+{
+    m_kit.network.OFFLINE = true;
+    restore();
+    m_firstScreen.CLEARfs();
+}
+
+void Handshake::configcomplete(const Form& reply)
+{
+    if (!reply.has("mlist"))
+        return;
+    m_kit.network.NETUncheck();
+    if (toNumber(reply["pdpa"]) != 1 && m_kit.caches.read("card"))
+        m_popups.PopOn(PopupId::Pdpa);
+
+    if (!knowsDevice(reply)) {
+        m_member.firstrun = true;
+        m_firstScreen.welcome();
+        return;
+    }
+
+    offerUpdate(reply);
+    take(reply);
+    m_member.Ldisplay = reply["linedisplay"];
+    m_member.Fdisplay = reply["fnln"];
+    dropStalePictures(reply);
+    recognised.notify();
+    m_firstScreen.CLEARfs();
+}
+
+void Handshake::configoffline()
+{
+    if (restore())
+        m_firstScreen.CLEARfs();
+    else
+        m_dialogs.DIALOG_SHOW("No internet connection", "ไม่พบสัญญาณอินเทอร์เน็ต", "Close");
+}
+
+void Handshake::RECONFIG()
+{
+    Server& server = m_kit.server;
+    server.postCore(CoreMode::Configuration, {server.uid(), server.lang()},
+                    [this](const Form& reply) { reconfigcomplete(reply); });
+}
+
+void Handshake::reconfigcomplete(const Form& reply)
+{
+    if (!reply.has("mlist") || !knowsDevice(reply))
+        return;
+    take(reply);
+    m_firstScreen.CLEARfs();
+}
+
+void Handshake::take(const Form& reply)
+{
+    m_shop.take(reply);
+    m_member.TOKEN = reply["token"];
+    m_member.take(reply);
+    const QString mlist = reply["mlist"].replace(separator::Arrow, u' ');
+    m_kit.caches.SAVECACHE("config", {mlist, m_member.stored()});
+    m_kit.navigation.configaction(mlist);
+}
+
+bool Handshake::restore()
+{
+    const auto config = m_kit.caches.readPair("config");
+    if (!config)
+        return false;
+    m_member.restore(config->second);
+    restored.notify();
+    m_kit.navigation.configaction(config->first);
+    return true;
+}
+
+void Handshake::offerUpdate(const Form& reply)
+{
+    if (reply["update"].isEmpty() || reply["update"] == "0")
+        return;
+    m_popups.PopVar = reply["update"] + separator::Field + reply["link"];
+    m_popups.PopOn(PopupId::Update);
+}
+
+void Handshake::dropStalePictures(const Form& reply)
+{
+    for (const auto& [file, variable] :
+         {std::pair(ProfilePictureFile, "pf"), std::pair(BackgroundPictureFile, "pb")}) {
+        if (m_kit.caches.FILEMODCHK(file, numberIn(reply[variable])))
+            m_kit.caches.removeFile(file);
+    }
+}
+
+} // namespace tirvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ScreenKit.h"
+
+namespace tirvo {
+
+struct DeviceFacts;
+class Dialogs;
+class FirstScreen;
+struct Member;
+class PopupHost;
+struct ShopRules;
+
+// The member's own pictures, under the storage folder.
+inline const QString ProfilePictureFile = "CachesImg/Profile/pf.img";
+inline const QString BackgroundPictureFile = "CachesImg/Profile/pb.img";
+
+/// Asks the server whose device this is and how the app is set up, or falls back on what it last
+/// said. Every road ends on the welcome buttons or in the first screen's hand-over.
+class Handshake
+{
+public:
+    Handshake(const ScreenKit& kit, const System& system, const DeviceFacts& device, Member& member,
+              ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups, Dialogs& dialogs);
+
+    /// At the start.
+    void checkconfig();
+    /// After a login or a sign-up: fetches the new member's menu and profile.
+    void RECONFIG();
+
+    /// The server knows this device, and the member's profile has been taken from its reply.
+    Listeners<> recognised;
+    /// The member's profile has been read from "config.cache" instead.
+    Listeners<> restored;
+
+private:
+    void configonline();
+    void configchecknet();
+    void configcomplete(const Form& reply);
+    void configoffline();
+    void reconfigcomplete(const Form& reply);
+
+    void take(const Form& reply);
+    bool restore();
+    void offerUpdate(const Form& reply);
+    void dropStalePictures(const Form& reply);
+
+    ScreenKit m_kit;
+    const System& m_system;
+    const DeviceFacts& m_device;
+    Member& m_member;
+    ShopRules& m_shop;
+    FirstScreen& m_firstScreen;
+    PopupHost& m_popups;
+    Dialogs& m_dialogs;
+};
+
+} // namespace tirvo

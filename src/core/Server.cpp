@@ -1,0 +1,36 @@
+#include "core/Server.h"
+
+#include "core/DeviceFacts.h"
+#include "core/Language.h"
+
+namespace tirvo {
+
+Server::Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language)
+    : m_http(http), SERVERPATH(std::move(SERVERPATH)), m_uid{"uid", device.UID},
+      m_lang{"lang", QString::number(language.LANG)}
+{}
+
+void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
+{
+    variablesCore.set("mode", QString::number(int(mode)));
+    variablesCore.merge(fields);
+    post("App_Core.php", variablesCore, std::move(replied));
+}
+
+void Server::post(const QString& endpoint, const Form& form, Http::Replied replied)
+{
+    m_http.post(url(endpoint), form,
+                guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); }));
+}
+
+void Server::upload(const Form& form, const QString& filePath, Action done)
+{
+    m_http.upload(url("App_Upload.php"), form, "file", filePath, guard(std::move(done)));
+}
+
+void Server::download(const QString& url, Http::Downloaded downloaded)
+{
+    m_http.download(url, guard(std::move(downloaded)));
+}
+
+} // namespace tirvo

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "device/Http.h"
+#include "display/Lifetime.h"
+
+namespace tirvo {
+
+struct DeviceFacts;
+struct Language;
+
+/// The operations of the core endpoint.
+enum class CoreMode {
+    Configuration = 0,
+    Card = 3,
+    Orders = 6,
+    Staff = 7,
+    Coupons = 8,
+    Badges = 9,
+    Feed = 11,
+    Profile = 100,
+    Stores = 999,
+    Login = 1001,
+    RegisterPhone = 1002,
+    RegisterDetails = 1003,
+    SignUp = 1004,
+    Receipt = 2000,
+    Code = 2001,
+    WebLink = 2002,
+    Logout = 2003,
+    RemovePicture = 2004,
+    RemoveBackground = 2005,
+    Review = 2011,
+    Consent = 2012,
+    CollectStamp = 6100,
+    SendOrder = 6500,
+    PickupBranches = 6501,
+    Redeem = 8001,
+};
+
+/// The chain's server. Every request goes out once, and one that fails runs no reply handler.
+class Server
+{
+public:
+    Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language);
+
+    /// Sets `mode` and the fields on the one shared form and posts all of it: what earlier requests
+    /// have set goes out again.
+    void postCore(CoreMode mode, const Form& fields = {}, Http::Replied replied = {});
+    /// Takes a field off the shared form.
+    void forget(const QString& field) { variablesCore.remove(field); }
+
+    // The fields that say who is asking, to begin or end a request's own with.
+    Form::Field uid() const { return m_uid; }
+    Form::Field lang() const { return m_lang; }
+
+    void post(const QString& endpoint, const Form& form, Http::Replied replied = {});
+    void upload(const Form& form, const QString& filePath, Action done);
+    void download(const QString& url, Http::Downloaded downloaded);
+    QString url(const QString& path) const { return SERVERPATH + path; }
+
+    /// Whatever has been asked for so far is dropped when it arrives.
+    void dropReplies() { m_visit.renew(); }
+    /// Makes a callback share that fate.
+    template <typename Callback>
+    auto guard(Callback callback) const
+    {
+        return m_visit.guard(std::move(callback));
+    }
+
+private:
+    Http& m_http;
+    QString SERVERPATH;
+    Form variablesCore;
+    Form::Field m_uid;
+    Form::Field m_lang;
+    Lifetime m_visit;
+};
+
+} // namespace tirvo

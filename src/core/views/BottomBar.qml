@@ -1,0 +1,21 @@
+import QtQuick
+import Tirvo.Display
+import Tirvo.Look
+
+// The ground of the menu buttons, from its origin upwards.
+Clip {
+    id: bar
+
+    Themed {
+        objectName: "inside"
+
+        Rectangle {
+            y: -height
+            width: bar.width
+            height: 186
+            color: Theme.surface
+
+            Rectangle { width: parent.width; height: 2; color: Theme.line }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Tirvo.Display
+import Tirvo.Look
+
+// The mark grows and turns into place, then rises to make room for the name.
+Clip {
+    id: intro
+
+    // How far the move between two frames has come, easing out.
+    function between(now: int, first: int, last: int): real {
+        return 1 - Math.pow(1 - Math.min(1, Math.max(0, (now - first) / (last - first))), 4)
+    }
+
+    readonly property real grown: between(frame, 1, 40)
+    readonly property real risen: between(frame, 34, 76)
+
+    frames: 92
+
+    Rectangle {
+        x: -width / 2
+        y: -height / 2 - 260 * intro.risen
+        width: 260
+        height: 260
+        radius: 76
+        color: Theme.brand
+        scale: intro.grown
+        rotation: -90 * (1 - intro.grown)
+        antialiasing: true
+
+        Icon { anchors.centerIn: parent; size: 160; color: Theme.white; text: "local_mall" }
+    }
+
+    Themed {
+        objectName: "t"
+        y: 60 * (1 - intro.risen)
+        opacity: intro.risen
+
+        Wordmark { y: -120; size: 170; color: Theme.text }
+        Label {
+            x: -width / 2
+            y: 96
+            color: Theme.quiet
+            opacity: intro.between(intro.frame, 56, 92)
+            text: Lang.pick("Good things, close to home", "ของดี ใกล้บ้านคุณ")
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tirvo.Display
+import Tirvo.Look
+
+// A strip that slides out from under the top bar.
+Clip {
+    enabled: false
+
+    Rectangle {
+        x: -width / 2
+        y: -200
+        width: Viewport.width
+        height: 225
+        color: Theme.noticeTint
+    }
+    Icon { x: words.x - size - 16; y: -13 - size / 2; size: 42; color: Theme.notice; text: "cloud_off" }
+    Label {
+        id: words
+        x: 29 - width / 2
+        y: -50
+        height: 75
+        color: Theme.notice
+        font.pixelSize: Theme.detail
+        font.bold: true
+        text: Lang.pick("No connection. You are offline.", "ไม่มีการเชื่อมต่อ คุณกำลังออฟไลน์")
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Tirvo.Display
+import Tirvo.Look
+
+// A layer that dims what lies under it. The app gives it its box.
+Clip {
+    id: shade
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.tint(Theme.shade, shade.tint)
+    }
+}
