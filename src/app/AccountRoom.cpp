@@ -4,7 +4,6 @@
 
 namespace tirvo {
 
-AccountRoom::AccountRoom(CoreRoom& core) : update(core.popupKit, core.device, core.web)
-{}
+AccountRoom::AccountRoom(CoreRoom& core) : update(core.popupKit, core.device, core.web) {}
 
 } // namespace tirvo

@@ -4,7 +4,6 @@
 
 namespace tirvo {
 
-CardRoom::CardRoom(CoreRoom&)
-{}
+CardRoom::CardRoom(CoreRoom&) {}
 
 } // namespace tirvo

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace tirvo {
 
 struct CoreRoom;
@@ -10,8 +8,6 @@ struct CoreRoom;
 struct CardRoom
 {
     explicit CardRoom(CoreRoom& core);
-
-
 };
 
 } // namespace tirvo

@@ -71,9 +71,11 @@ struct CoreRoom
                               navigation, network, server,   caches,  operations};
     const PopupKit popupKit{stage, popups, language, haptics};
 
-    FirstScreen firstScreen{stage,   root["firstscreen"], metrics, layout,   navigation,
-                            theming, haptics,             server,  pictures, phone.system};
-    Handshake handshake{screenKit, phone.system, device, member, shop, firstScreen, popups, dialogs};
+    FirstScreen firstScreen{
+        stage,    root["firstscreen"], metrics, layout, navigation, theming, haptics, server,
+        pictures, phone.system};
+    Handshake handshake{screenKit, phone.system, device, member,
+                        shop,      firstScreen,  popups, dialogs};
 
 private:
     Clip makeRoot() const;

@@ -4,7 +4,6 @@
 
 namespace tirvo {
 
-RewardsRoom::RewardsRoom(CoreRoom& core) : shelf(core.screenKit, core.root["shelf"])
-{}
+RewardsRoom::RewardsRoom(CoreRoom& core) : shelf(core.screenKit, core.root["shelf"]) {}
 
 } // namespace tirvo

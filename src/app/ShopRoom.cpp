@@ -4,7 +4,6 @@
 
 namespace tirvo {
 
-ShopRoom::ShopRoom(CoreRoom&)
-{}
+ShopRoom::ShopRoom(CoreRoom&) {}
 
 } // namespace tirvo

@@ -106,10 +106,11 @@ void Dialogs::DIALOG_UNLOADING()
 
 void Dialogs::showNoReply()
 {
-    DIALOG_SHOW(m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
-                m_language.langshow("Your request may still have gone through. Please check before "
-                                    "you try again.|คำขอของคุณอาจสำเร็จแล้ว กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
-                m_language.langshow("Close|ปิด"));
+    DIALOG_SHOW(
+        m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
+        m_language.langshow("Your request may still have gone through. Please check before "
+                            "you try again.|คำขอของคุณอาจสำเร็จแล้ว กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
+        m_language.langshow("Close|ปิด"));
 }
 
 void Dialogs::open(const DialogRequest& request, std::function<void(const DialogAnswer&)> answered)
@@ -132,9 +133,8 @@ void Dialogs::openChoice(DialogRequest request, const QString& actionlist,
         request.buttons.append({*close, Style::Cancel});
     request.cancelable = close.has_value();
 
-    open(request, [this](const DialogAnswer& answer) {
-        run(Record(DIALOG_FUNC)[answer.button - 1], {});
-    });
+    open(request,
+         [this](const DialogAnswer& answer) { run(Record(DIALOG_FUNC)[answer.button - 1], {}); });
 }
 
 void Dialogs::run(const QString& entry, QStringList arguments) const

@@ -33,8 +33,10 @@ FirstScreen::FirstScreen(Stage& stage, const Clip& view, const Metrics& metrics,
     const ButtonManner manner{.look = dimTo(0.2),
                               .acts = ButtonManner::Acts::Anywhere,
                               .ready = [this] { return welcomeshow; }};
-    m_buttons.add(btnlist["b1"], [this] { UserLogin.notify(); }, manner);
-    m_buttons.add(btnlist["b2"], [this] { UserSignup.notify(); }, manner);
+    m_buttons.add(
+        btnlist["b1"], [this] { UserLogin.notify(); }, manner);
+    m_buttons.add(
+        btnlist["b2"], [this] { UserSignup.notify(); }, manner);
 
     layout.barsPlaced.add([this] { layOut(); });
     theming.applied.add([this](int) {

@@ -10,7 +10,9 @@ class LoadAnim
 public:
     static constexpr int Spokes = 12;
 
-    LoadAnim(Stage& stage, const Clip& holder) : m_stage(stage), m_holder(holder), m_turn(stage.ticker()) {}
+    LoadAnim(Stage& stage, const Clip& holder)
+        : m_stage(stage), m_holder(holder), m_turn(stage.ticker())
+    {}
 
     /// Shows it at rest, with `amount` of its spokes.
     void show(int amount, double scale);

@@ -10,7 +10,8 @@ LoadCycle::LoadCycle(const ScreenKit& kit, Source source, Action read)
 
 std::optional<CachePair> LoadCycle::fromCache()
 {
-    const bool fresh = m_source.caching == Caching::WhileFresh && m_kit.caches.fresh(m_source.cache);
+    const bool fresh =
+        m_source.caching == Caching::WhileFresh && m_kit.caches.fresh(m_source.cache);
     if (!m_kit.network.OFFLINE && !fresh)
         return std::nullopt;
 

@@ -65,9 +65,9 @@ void Member::CLEARINI()
 {
     firstrun = true;
     pfing = pfer = "0";
-    for (QString* field : {&Ldisplay, &Fdisplay, &FBID, &Uname, &Ulname, &Uemail, &TOKEN, &USERN,
-                           &PWD, &LINEUID, &LINEDISPLAY, &LINEMSG, &SOCIALIMG, &DISPLAYNAME,
-                           &DISPLAYMSG, &cardNumber})
+    for (QString* field :
+         {&Ldisplay, &Fdisplay, &FBID, &Uname, &Ulname, &Uemail, &TOKEN, &USERN, &PWD, &LINEUID,
+          &LINEDISPLAY, &LINEMSG, &SOCIALIMG, &DISPLAYNAME, &DISPLAYMSG, &cardNumber})
         field->clear();
     MEMBERLEVEL = 0;
     MONEY = 0;

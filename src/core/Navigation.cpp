@@ -15,8 +15,9 @@ using enum ScreenId;
 constexpr ScreenId MenuScreens[] = {Feed, Shelf, Badges, Card, Staff, Coupons, Stores, Orders};
 constexpr ScreenId LeavingOrder[] = {Profile, Feed,    Staff,  Card,   Receipt,           Badges,
                                      Shelf,   Coupons, Stores, Orders, ScreenId::Settings};
-constexpr ScreenId LayoutOrder[] = {Feed,   Profile, ScreenId::Settings, Badges, Shelf, Coupons,
-                                    Orders, Card,    Staff,              Stores, Receipt};
+constexpr ScreenId LayoutOrder[] = {
+    Feed,   Profile, ScreenId::Settings, Badges, Shelf, Coupons, Orders, Card, Staff,
+    Stores, Receipt};
 
 } // namespace
 

@@ -26,7 +26,8 @@ struct PictureSource
 };
 
 /// The one picture loader. A picture is read from its file when there is one, else downloaded and
-/// stored: a still one as PNG, an animation as it came. It answers later, and never after a log-out.
+/// stored: a still one as PNG, an animation as it came. It answers later, and never after a
+/// log-out.
 class Pictures
 {
 public:

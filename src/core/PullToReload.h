@@ -10,10 +10,10 @@ class Network;
 /// How far a screen must be pulled down to reload.
 struct PullRule
 {
-    double origin = 0;     ///< the y that a pull is measured from
-    double unit = 1;       ///< the pull that counts as 100 %
-    double threshold = 60; ///< in percent; a longer pull reloads
-    double holdAt = 0;     ///< where the screen waits for the reply
+    double origin = 0;                   ///< the y that a pull is measured from
+    double unit = 1;                     ///< the pull that counts as 100 %
+    double threshold = 60;               ///< in percent; a longer pull reloads
+    double holdAt = 0;                   ///< where the screen waits for the reply
     std::optional<double> spinnerOrigin; ///< `origin`, unless given
     std::optional<double> spinnerUnit;   ///< `unit`, unless given
 

@@ -17,8 +17,9 @@ void Push::SAVENOTI() const
 
 void Push::SendPUSH(Mode mode, const QString& val) const
 {
-    m_server.post("App_PushList.php",
-                  {{"mem", m_member.cardNumber}, {"mode", QString::number(int(mode))}, {"val", val}});
+    m_server.post(
+        "App_PushList.php",
+        {{"mem", m_member.cardNumber}, {"mode", QString::number(int(mode))}, {"val", val}});
 }
 
 } // namespace tirvo

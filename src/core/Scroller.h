@@ -22,17 +22,17 @@ struct SettleRule
     /// How a glide in one direction follows from the finger's distance d.
     struct Glide
     {
-        double test = 1;             ///< it is allowed while y ± d × test keeps to the limit
-        double travel = 1;           ///< it ends at y ± (d × travel + extra)
+        double test = 1;   ///< it is allowed while y ± d × test keeps to the limit
+        double travel = 1; ///< it ends at y ± (d × travel + extra)
         double extra = 0;
         std::optional<double> limit; ///< the end itself, unless given
     };
 
     double top = 0;
     double bottom = 0;
-    bool fits = false;                  ///< the list is shorter than its room
-    std::optional<double> topWhenFits;  ///< `top`, unless given
-    std::optional<Slide> whenPulled;    ///< comes before all else while the list is below `top`
+    bool fits = false;                 ///< the list is shorter than its room
+    std::optional<double> topWhenFits; ///< `top`, unless given
+    std::optional<Slide> whenPulled;   ///< comes before all else while the list is below `top`
     Glide down;
     Glide up;
 
@@ -53,7 +53,8 @@ public:
         double lowest;
     };
 
-    Scroller(Touch& touch, const Clip& list) : m_touch(touch), m_list(list), m_watch(touch.input()) {}
+    Scroller(Touch& touch, const Clip& list) : m_touch(touch), m_list(list), m_watch(touch.input())
+    {}
 
     /// From a press: stops the list's animation and drags it until the release.
     void grab(Range range, PointerHandler released, Action moved = {});

@@ -6,8 +6,10 @@
 namespace tirvo {
 
 Server::Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language)
-    : m_http(http), SERVERPATH(std::move(SERVERPATH)), m_uid{"uid", device.UID},
-      m_lang{"lang", QString::number(language.LANG)}
+    : m_http(http),
+      SERVERPATH(std::move(SERVERPATH)), m_uid{"uid", device.UID}, m_lang{"lang",
+                                                                          QString::number(
+                                                                              language.LANG)}
 {}
 
 void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)

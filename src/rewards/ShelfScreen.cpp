@@ -61,8 +61,9 @@ void ShelfScreen::SHELFdown()
         return;
     const Metrics& m = m_kit.metrics;
     const double lowest = Metrics::TOPGAP - m.GAPTOP + m.H / 4;
-    m_scroller.grab({lowest - (shelf.height() + m.H / 8) + m.GAPTOP, lowest},
-                    [this](auto&) { SHELFup(); }, [this] { m_pull.show(); });
+    m_scroller.grab(
+        {lowest - (shelf.height() + m.H / 8) + m.GAPTOP, lowest}, [this](auto&) { SHELFup(); },
+        [this] { m_pull.show(); });
 }
 
 void ShelfScreen::SHELFup()

@@ -1,6 +1,7 @@
 #include "drive/ScriptedApp.h"
 
 #include "app/AppRoot.h"
+#include "app/CoreRoom.h"
 #include "display/Text.h"
 #include "drive/DeviceKeys.h"
 #include "drive/SeenTexts.h"
@@ -155,8 +156,24 @@ QStringList ScriptedApp::texts()
 
 QJsonValue ScriptedApp::field(const QString& name)
 {
-    root();
-    throw ScriptError("there is no field \"" + name + '"');
+    const CoreRoom& core = root().core();
+    const QJsonObject fields{
+        {"nowM", int(core.navigation.nowM)},
+        {"INI", int(core.navigation.INI)},
+        {"OFFLINE", int(core.network.OFFLINE)},
+        {"THEME", core.theming.THEME},
+        {"LANG", core.language.LANG},
+        {"MUL", core.metrics.MUL},
+        {"W", core.metrics.W},
+        {"H", core.metrics.H},
+        {"TOPH", core.metrics.TOPH},
+        {"GAPTOP", core.metrics.GAPTOP},
+        {"BARY", core.metrics.BARY},
+        {"popon", int(core.popups.popon)},
+    };
+    if (!fields.contains(name))
+        throw ScriptError("there is no field \"" + name + '"');
+    return fields[name];
 }
 
 ScriptedApp::Events ScriptedApp::events()
@@ -169,10 +186,10 @@ QImage ScriptedApp::shot()
     return m_window->grabWindow();
 }
 
-void ScriptedApp::call(const QString& name, const QStringList& /*arguments*/)
+void ScriptedApp::call(const QString& name, const QStringList& arguments)
 {
-    root();
-    throw ScriptError("there is no operation \"" + name + '"');
+    if (!root().core().operations.run(name, arguments))
+        throw ScriptError("there is no operation \"" + name + '"');
 }
 
 AppRoot& ScriptedApp::root()
