@@ -1,5 +1,9 @@
 #pragma once
 
+#include "shop/ScannedProduct.h"
+#include "shop/Scanner.h"
+#include "shop/Slip.h"
+
 namespace tirvo {
 
 struct CoreRoom;
@@ -8,6 +12,10 @@ struct CoreRoom;
 struct ShopRoom
 {
     explicit ShopRoom(CoreRoom& core);
+
+    Slip slip;
+    ScannedProduct product;
+    Scanner scanner;
 };
 
 } // namespace tirvo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/ScreenKit.h"
+#include "device/Capture.h"
+#include "device/Permissions.h"
+
+namespace tirvo {
+
+struct DeviceFacts;
+class Dialogs;
+class FirstScreen;
+class PopupHost;
+class Push;
+struct ScannedProduct;
+struct Slip;
+class Web;
+
+/// The scan button: reads one code, asks the server what it is, and opens the receipt, the product
+/// or the web page that it stands for.
+class Scanner
+{
+public:
+    struct Camera
+    {
+        CodeScanner& scanner;
+        Permissions& permissions;
+        const DeviceFacts& device;
+        int screenWidth; ///< in pixels
+    };
+
+    /// Where a code can lead.
+    struct Outlets
+    {
+        Slip& slip;
+        ScannedProduct& product;
+        PopupHost& popups;
+        Dialogs& dialogs;
+        const Web& web;
+        const Push& push;
+    };
+
+    Scanner(const ScreenKit& kit, const Clip& qr, const FirstScreen& firstScreen, Camera camera,
+            Outlets outlets);
+
+private:
+    void callqrz();
+    void callqr();
+    QString overlay() const;
+    void QRinfo();
+    void post(CoreMode mode, const QString& val, Http::Replied replied);
+    void qrreceiptcomplete(const Form& reply);
+    void showUnrecognised();
+    void showReceipt(const Form& reply);
+    void showProduct(const Form& reply);
+    void requestPushes(const Form& reply) const;
+
+    ScreenKit m_kit;
+    const FirstScreen& m_firstScreen;
+    Camera m_camera;
+    Outlets m_to;
+    QString QRINFO;
+};
+
+} // namespace tirvo

@@ -1,0 +1,5 @@
+import QtQuick
+
+OverlayTh {
+    sheet: Qt.size(1080, 1440)
+}
