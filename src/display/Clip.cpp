@@ -165,30 +165,21 @@ void Clip::setProperty(const char* name, const QVariant& value) const
 
 bool Clip::visible() const
 {
-    return *this && node()->shown;
+    return *this && node()->shown();
 }
 
 bool Clip::displayed() const
 {
-    for (Clip clip = *this; clip.visible(); clip = clip.parent()) {
-        const auto self = clip.node();
-        if (self->item == self->scene.root())
-            return true;
-        const QQuickItem* parent = self->item->parentItem();
-        const bool hiddenByView = parent && parent->isVisible() && !self->item->isVisible();
-        if (hiddenByView && !self->culled)
-            break;
-    }
-    return false;
+    Clip clip = *this;
+    while (clip.visible() && clip.parent())
+        clip = clip.parent();
+    return clip.visible() && clip.item() == node()->scene.root();
 }
 
 void Clip::setVisible(bool visible) const
 {
-    if (const auto self = node()) {
-        if (std::exchange(self->shown, visible) != visible)
-            self->scene.scheduleTidying();
-        self->applyVisibility();
-    }
+    if (*this)
+        node()->setShown(visible);
 }
 
 void Clip::animate(const Pose& to, Motion motion, Action done) const
@@ -280,8 +271,7 @@ void Clip::add(const Clip& child) const
     child.detach();
     child.item()->setParent(item());
     child.item()->setParentItem(item());
-    if (std::exchange(child.node()->culled, false))
-        child.node()->applyVisibility();
+    child.node()->setCulled(false);
     node()->scene.scheduleTidying();
 }
 

@@ -76,8 +76,7 @@ public:
     /// Sets a property that the view declares.
     void setProperty(const char* name, const QVariant& value) const;
 
-    /// The clip's own switch, whatever its parents show. Of a clip that QML hides it tells nothing
-    /// until C++ has set it.
+    /// The clip's own switch, whatever its parents show.
     bool visible() const;
     /// Whether the clip and all its parents are visible, up to the stage.
     bool displayed() const;

@@ -175,9 +175,29 @@ QRectF Node::bounds() const
     return clip || boxOf(item).isEmpty() ? boundsOf(item) : boxOf(item);
 }
 
-void Node::applyVisibility() const
+bool Node::shown() const
 {
-    item->setVisible(shown && !culled);
+    return m_shownWhenCulled.value_or(bool(QQuickItemPrivate::get(item)->explicitVisible));
+}
+
+void Node::setShown(bool shown)
+{
+    if (shown == this->shown())
+        return;
+    scene.scheduleTidying();
+    if (m_shownWhenCulled)
+        m_shownWhenCulled = shown;
+    else
+        item->setVisible(shown);
+}
+
+void Node::setCulled(bool culled)
+{
+    if (culled == m_shownWhenCulled.has_value())
+        return;
+    const bool wanted = shown();
+    m_shownWhenCulled = culled ? std::optional(wanted) : std::nullopt;
+    item->setVisible(wanted && !culled);
 }
 
 int Node::frame() const

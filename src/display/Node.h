@@ -33,7 +33,12 @@ public:
     bool turned() const { return m_turnX != 0 || m_turnY != 0; }
 
     QRectF bounds() const;
-    void applyVisibility() const;
+
+    /// The item's own switch, which neither its parents nor culling change.
+    bool shown() const;
+    void setShown(bool shown);
+    /// A culled item is out of the scene graph, because it lies off the stage.
+    void setCulled(bool culled);
 
     int frame() const;
     int frames() const;
@@ -45,8 +50,6 @@ public:
 
     /// A node outlasts its item for as long as one of its own callbacks is running.
     bool removed = false;
-    bool shown = true;
-    bool culled = false;
     std::optional<QRectF> rowBounds; ///< measured once, for culling
     std::map<int, Action> scripts;
     PointerHandler pressed;
@@ -61,6 +64,7 @@ private:
     QMatrix4x4 matrix() const;
 
     Placement* m_placement = nullptr;
+    std::optional<bool> m_shownWhenCulled;
     double m_scaleX = 1;
     double m_scaleY = 1;
     double m_turnX = 0;

@@ -128,10 +128,8 @@ void Scene::cull(QQuickItem* holder)
         Node& node = nodeOf(row);
         if (!node.rowBounds)
             node.rowBounds = node.bounds();
-        const bool culled = row->y() + node.rowBounds->bottom() < view.top() ||
-                            row->y() + node.rowBounds->top() > view.bottom();
-        if (std::exchange(node.culled, culled) != culled)
-            node.applyVisibility();
+        node.setCulled(row->y() + node.rowBounds->bottom() < view.top() ||
+                       row->y() + node.rowBounds->top() > view.bottom());
     }
 }
 
