@@ -1,5 +1,9 @@
 #pragma once
 
+#include "account/ImageViewer.h"
+#include "account/MemberPictures.h"
+#include "account/ProfileScreen.h"
+#include "account/SideMenu.h"
 #include "account/UpdatePopup.h"
 
 namespace tirvo {
@@ -12,6 +16,13 @@ struct AccountRoom
     explicit AccountRoom(CoreRoom& core);
 
     UpdatePopup update;
+    ImageViewer viewer;
+    MemberPictures pictures;
+    ProfileScreen profile;
+    SideMenu sideMenu;
+
+private:
+    void wirePictures(CoreRoom& core);
 };
 
 } // namespace tirvo

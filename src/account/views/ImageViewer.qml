@@ -1,3 +1,4 @@
 import Tirvo.Display
 
+// Holds the picture on view, centred on its origin.
 Clip {}
