@@ -15,6 +15,9 @@ struct GeoPoint
     bool operator==(const GeoPoint&) const = default;
 };
 
+/// What stands for the phone's position where it has none.
+constexpr GeoPoint NoPosition{-1, -1};
+
 /// The phone's own position.
 class Location
 {
@@ -23,6 +26,7 @@ public:
 
     virtual bool supported() const = 0;
     /// Reports positions, as exactly as it can and never from within this call, until stopped.
+    /// Where the first one cannot be had, it reports `NoPosition`.
     virtual void start(int intervalMilliseconds, std::function<void(GeoPoint)> updated) = 0;
     virtual void stop() = 0;
 };

@@ -27,6 +27,8 @@ struct PhoneFacts
     bool buddhistCalendar = false;
     double dpi = 0;
     QSize resolution;
+
+    bool thai() const { return language.contains("th"); }
 };
 
 /// The phone's operating system: its facts, its style, and what it tells a running app.

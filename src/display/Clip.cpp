@@ -138,6 +138,11 @@ QPointF Clip::toStage(QPointF point) const
     return *this ? item()->mapToItem(node()->scene.root(), point) : QPointF();
 }
 
+QPointF Clip::fromStage(QPointF point) const
+{
+    return *this ? item()->mapFromItem(node()->scene.root(), point) : QPointF();
+}
+
 void Clip::set(const Pose& pose) const
 {
     if (const auto self = node()) {
@@ -344,6 +349,12 @@ void Clip::onRelease(PointerHandler handler) const
 {
     if (*this)
         node()->released = std::move(handler);
+}
+
+void Clip::onWheel(PointerHandler handler) const
+{
+    if (*this)
+        node()->wheeled = std::move(handler);
 }
 
 void Clip::startDrag(const QRectF& range) const

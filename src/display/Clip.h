@@ -59,6 +59,7 @@ public:
     QRectF bounds() const;
     QRectF stageRect() const;
     QPointF toStage(QPointF point) const;
+    QPointF fromStage(QPointF point) const;
 
     /// Takes the pose at once. Running animations go on.
     void set(const Pose& pose) const;
@@ -121,6 +122,7 @@ public:
     // The pointer. A clip has one handler of each kind; an empty one unbinds it.
     void onPress(PointerHandler handler) const;
     void onRelease(PointerHandler handler) const;
+    void onWheel(PointerHandler handler) const;
     /// Follows the pointer, keeping its position within `range`, until the pointer is released.
     void startDrag(const QRectF& range) const;
     void stopDrag() const;
@@ -137,9 +139,10 @@ private:
 
 struct PointerEvent
 {
-    Clip target;      ///< the shape under the pointer
-    Clip current;     ///< the clip whose handler runs
-    QPointF position; ///< in stage pixels
+    Clip target;        ///< the shape under the pointer
+    Clip current;       ///< the clip whose handler runs
+    QPointF position;   ///< in stage pixels
+    double notches = 0; ///< how far the wheel has turned, positive away from the user
 };
 
 } // namespace tirvo

@@ -51,7 +51,7 @@ void Input::press(QPointF position)
     focus(isField(target) ? target : Clip());
     if (isField(target))
         placeCursor(target.item(), target.item()->mapFromItem(m_scene.root(), position));
-    bubble(target, &Node::pressed);
+    bubble({target, {}, position}, &Node::pressed);
 }
 
 void Input::move(QPointF position)
@@ -71,18 +71,26 @@ void Input::release(QPointF position)
         move(position);
     m_drag = {};
     const Clip target = shapeAt(position);
-    bubble(target, &Node::released);
+    bubble({target, {}, position}, &Node::released);
     tellWatches([&](PointerWatch& watch) {
         watch.stop();
         fire(watch.m_released, PointerEvent{target, {}, position});
     });
 }
 
+void Input::wheel(QPointF position, double notches)
+{
+    bubble({shapeAt(position), {}, position, notches}, &Node::wheeled);
+}
+
 void Input::enter()
 {
+    const Clip sheet = modal();
+    if (sheet && !sheet.contains(m_focus))
+        return;
     if (m_focus.displayed() && m_scene.nodeOf(m_focus.item()).entered)
         fire(m_scene.nodeOf(m_focus.item()).entered);
-    else
+    else if (!sheet)
         entered.notify();
 }
 
@@ -119,20 +127,34 @@ void Input::focus(const Clip& field)
     }
 }
 
+void Input::beginModal(const Clip& clip)
+{
+    m_modals.removeAll(Clip());
+    m_modals.prepend(clip);
+    focus({});
+}
+
+Clip Input::modal() const
+{
+    const auto found = std::ranges::find_if(m_modals, &Clip::displayed);
+    return found == m_modals.end() ? Clip() : *found;
+}
+
 QPointF Input::pointerBeside(const Clip& clip) const
 {
     return clip.item()->parentItem()->mapFromItem(m_scene.root(), m_pointer);
 }
 
-void Input::bubble(const Clip& target, PointerHandler Node::*handler)
+void Input::bubble(PointerEvent event, PointerHandler Node::*handler)
 {
     // The road is fixed first, because a handler may rebuild the view that it belongs to.
     QList<Clip> road;
-    for (Clip clip = target; clip; clip = clip.parent())
+    for (Clip clip = event.target; clip; clip = clip.parent())
         road += clip;
     for (const Clip& clip : road) {
+        event.current = clip;
         if (clip)
-            fire(m_scene.nodeOf(clip.item()).*handler, PointerEvent{target, clip, m_pointer});
+            fire(m_scene.nodeOf(clip.item()).*handler, event);
     }
 }
 

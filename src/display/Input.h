@@ -21,6 +21,7 @@ public:
     void press(QPointF position);
     void move(QPointF position);
     void release(QPointF position);
+    void wheel(QPointF position, double notches);
     /// Enter goes to the field in focus when that listens for it, else to `entered`.
     void enter();
 
@@ -33,6 +34,11 @@ public:
 
     /// Gives the keyboard to a text field, or, with an empty clip, to none.
     void focus(const Clip& field);
+
+    /// Keeps the keys from all that lies outside the clip, for as long as it is displayed.
+    void beginModal(const Clip& clip);
+    /// The latest modal clip that is still displayed.
+    Clip modal() const;
 
     Listeners<> entered;
     /// Hears the factor by which the fingers' distance has changed since the last call.
@@ -49,7 +55,7 @@ private:
     };
 
     QPointF pointerBeside(const Clip& clip) const;
-    void bubble(const Clip& target, PointerHandler Node::*handler);
+    void bubble(PointerEvent event, PointerHandler Node::*handler);
     template <typename Tell>
     void tellWatches(Tell tell);
 
@@ -57,6 +63,7 @@ private:
     QPointF m_pointer;
     Drag m_drag;
     Clip m_focus;
+    QList<Clip> m_modals;
     QList<PointerWatch*> m_watches;
 };
 

@@ -11,6 +11,7 @@ Stage::Stage(QSizeF size)
     : m_scene(std::make_unique<Scene>(m_ticker)), m_content(makeHolder()), m_overlay(makeHolder())
 {
     item()->setSize(size);
+    m_overlay.item()->setSize(size);
     clipOf(item()).add(m_content);
     clipOf(item()).add(m_overlay);
 }
@@ -42,6 +43,7 @@ void Stage::resize(QSizeF size)
     if (size == this->size() || size.isEmpty())
         return;
     item()->setSize(size);
+    m_overlay.item()->setSize(size);
     m_scene->scheduleTidying();
     resized.notify();
 }

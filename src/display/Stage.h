@@ -17,6 +17,7 @@ public:
     /// The holder of the app's views.
     Clip content() const { return m_content; }
     /// The holder of what the phone itself shows above the app: dialogs, the map, the scanner.
+    /// Its box is the stage, so that views can lay themselves out by their parent.
     Clip overlay() const { return m_overlay; }
 
     /// Makes a library view: the QML file of that name, whatever its case and room.

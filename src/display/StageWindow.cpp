@@ -56,6 +56,16 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
         m_stage.input().enter();
 }
 
+void StageWindow::wheelEvent(QWheelEvent* event)
+{
+    m_stage.input().wheel(toStage(event->position()), notchesOf(*event));
+}
+
+double StageWindow::notchesOf(const QWheelEvent& event)
+{
+    return event.angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep);
+}
+
 void StageWindow::takeMouse(const QMouseEvent& event)
 {
     const QPointF position = toStage(event.position());

@@ -22,6 +22,8 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    static double notchesOf(const QWheelEvent& event);
 
 private:
     void takeMouse(const QMouseEvent& event);

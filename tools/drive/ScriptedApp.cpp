@@ -21,7 +21,7 @@ constexpr QSize DefaultScreen(1080, 2160);
 ScriptedApp::ScriptedApp(Settings settings, Http& network, std::function<bool()> networkBusy)
     : m_settings(std::move(settings)), m_networkBusy(std::move(networkBusy)),
       m_stage(DefaultScreen), m_window(std::make_unique<UnseenWindow>(m_stage)),
-      m_phone(m_settings.home, m_stage.ticker(), network)
+      m_phone(m_settings.home, m_settings.tiles, m_stage, network)
 {
     resize(DefaultScreen);
 }

@@ -1,23 +1,34 @@
 #pragma once
 
 #include "device/desktop/DeviceId.h"
+#include "device/desktop/DialogSheets.h"
 #include "device/desktop/FolderStorage.h"
+#include "device/desktop/RichTextWeb.h"
+#include "device/desktop/TileMaps.h"
 #include "drive/ScriptedServices.h"
 #include "drive/ScriptedViews.h"
 
 namespace tirvo {
 
 /// A phone whose services record what they were asked and answer only what a script tells them to.
-/// Its storage is real, and its requests go to the network that it is given.
+/// Its storage, dialogs, web view and map are real, and its requests go to the network that it is
+/// given.
 struct ScriptedPhone
 {
-    ScriptedPhone(const QString& home, Ticker& ticker, Http& network)
-        : errands(ticker), clock(ticker), privateStorage(home, clock),
+    ScriptedPhone(const QString& home, const QString& tiles, Stage& stage, Http& network)
+        : errands(stage.ticker()), clock(stage.ticker()), privateStorage(home, clock),
           documents(home + "/Documents", clock), system(deviceId(privateStorage)),
-          http(network, system, errands), maps(errands), location(ticker, errands),
-          biometrics(errands)
-    {}
+          http(network, system, errands), maps(errands),
+          location(stage.ticker(), errands, position), biometrics(errands),
+          mapLocation(stage.ticker(), errands, position), dialogSheets(stage, system, clock),
+          richTextWeb(stage, http), tileMaps(stage, http, mapLocation, tiles)
+    {
+        dialogs.forwardTo(&dialogSheets);
+        web.forwardTo(&richTextWeb);
+        maps.forwardTo(&tileMaps);
+    }
 
+    std::optional<GeoPoint> position = GeoPoint{7.0, 100.47};
     Errands errands;
     ScriptedClock clock;
     FolderStorage privateStorage;
@@ -34,6 +45,11 @@ struct ScriptedPhone
     ScriptedRotation rotation;
     ScriptedVibrator vibrator;
     ScriptedBiometrics biometrics;
+
+    ScriptedLocation mapLocation;
+    DialogSheets dialogSheets;
+    RichTextWeb richTextWeb;
+    TileMaps tileMaps;
 
     const Phone services{clock,     system,   permissions, http,     privateStorage,
                          documents, dialogs,  web,         maps,     scanner,

@@ -127,7 +127,9 @@ private:
 class ScriptedLocation : public Location
 {
 public:
-    ScriptedLocation(Ticker& ticker, Errands& errands) : m_errands(errands), m_interval(ticker) {}
+    ScriptedLocation(Ticker& ticker, Errands& errands, std::optional<GeoPoint>& position)
+        : position(position), m_errands(errands), m_interval(ticker)
+    {}
 
     bool supported() const override { return position.has_value(); }
     void start(int intervalMilliseconds, std::function<void(GeoPoint)> updated) override;
@@ -136,7 +138,7 @@ public:
     bool running() const { return m_interval.running(); }
 
     /// Nothing for a phone that can't tell.
-    std::optional<GeoPoint> position = GeoPoint{7.0, 100.47};
+    std::optional<GeoPoint>& position;
 
 private:
     Errands& m_errands;

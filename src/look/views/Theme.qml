@@ -32,6 +32,7 @@ QtObject {
     readonly property color shade: "#000000"
     readonly property color chosen: "#F74555"
     readonly property color warm: "#DB6018"
+    readonly property color here: "#2F7BEA" // the user on a map
     readonly property color good: "#1C6B3C"
     readonly property color goodTint: "#DFF3E6"
     readonly property color notice: "#8F3A08"

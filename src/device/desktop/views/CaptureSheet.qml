@@ -1,0 +1,31 @@
+import QtQuick
+import Tirvo.Look
+
+// What the scanner and the camera share: a black screen under a bar with a cancel button.
+Modal {
+    id: sheet
+
+    property color barColor: Theme.brand
+    property color barTextColor: Theme.white
+    readonly property int barHeight: 180
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.shade
+    }
+    Rectangle {
+        width: sheet.width
+        height: sheet.barHeight
+        color: sheet.barColor
+
+        SheetButton {
+            objectName: "cancel"
+            x: 40
+            y: 30
+            width: 260
+            color: Qt.alpha(sheet.barTextColor, 0.18)
+            textColor: sheet.barTextColor
+            text: Lang.pick("Cancel", "ยกเลิก")
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#include "SheetTest.h"
+
+#include <limits>
+
+namespace tirvo {
+namespace {
+
+constexpr GeoPoint Centre{7.190235, 100.40571};
+constexpr QRectF Place(60, 300, 960, 1400);
+
+TEST(Mercator, PutsPlacesInTheirTiles)
+{
+    const struct
+    {
+        GeoPoint place;
+        Tile tile;
+    } cases[] = {{Centre, {8, 199, 122}},
+                 {{51.5074, -0.1278}, {10, 511, 340}},
+                 {{-33.8688, 151.2093}, {12, 3768, 2457}},
+                 {{90, -180}, {3, 0, 0}},
+                 {{-90, 179.9}, {3, 7, 7}}};
+    for (const auto& [place, tile] : cases)
+        EXPECT_EQ(MapViewpoint(place, tile.z).tiles(), QList{tile}) << place.latitude;
+}
+
+TEST(Mercator, ZoomsAboutItsPivotAndWithinItsLimits)
+{
+    MapViewpoint viewpoint(Centre, 8);
+    viewpoint.resize(Place.size());
+    const QPointF pivot(100, 1200);
+    const QPointF held = viewpoint.toWorld(pivot);
+    viewpoint.zoomBy(1e9, pivot);
+    EXPECT_EQ(viewpoint.tiles().first().z, 18);
+    EXPECT_LT(QLineF(viewpoint.toView(held), pivot).length(), 0.01);
+}
+
+class TileMapsTest : public SheetTest
+{
+protected:
+    void open()
+    {
+        map = phone().tileMaps.open(Place, Centre, 8, [this] {
+            map->addMarker({"middle", Centre, "Riverside", "Open daily", "mappin", 100});
+            map->addMarker({"east", {7.190235, 101.108835}, "Seaside", "", "mappin", 101});
+            map->addMarker(
+                {"nowhere", {std::numeric_limits<double>::quiet_NaN(), 0}, "", "", "mappin"});
+        });
+        frames(1);
+        net();
+    }
+
+    QPoint tipOf(const QString& id) { return top()[id].toStage({}).toPoint(); }
+
+    std::unique_ptr<Map> map;
+};
+
+TEST_F(TileMapsTest, MarkersWorkWithoutTiles)
+{
+    open();
+    EXPECT_EQ(top()["markers"].childCount(), 2);
+    EXPECT_EQ(tipOf("middle"), QPoint(540, 1000));
+    EXPECT_EQ(tipOf("east"), QPoint(540 + 256, 1000));
+    EXPECT_TRUE(top()["dot"].displayed());
+
+    tapPart("middle");
+    EXPECT_TRUE(reads("Riverside") && reads("Open daily"));
+    tapAt({200, 1400});
+    EXPECT_FALSE(reads("Riverside"));
+
+    drag({200, 1400}, {100, 1500});
+    EXPECT_EQ(tipOf("middle"), QPoint(440, 1100));
+    app().pinch(2);
+    EXPECT_EQ(tipOf("east") - tipOf("middle"), QPoint(512, 0));
+    tapPart("farther");
+    settle();
+    drag(tipOf("east") - QPoint(0, 60), tipOf("east") + QPoint(0, 240));
+    EXPECT_EQ(tipOf("east") - tipOf("middle"), QPoint(256, 300));
+
+    map.reset();
+    EXPECT_FALSE(phone().mapLocation.running());
+}
+
+TEST_F(TileMapsTest, ATileIsFetchedOnceAndStandsInForCloserOnes)
+{
+    const QString tile = "Tiles/8/199/122.png";
+    const QPoint spot(500, 800);
+    server.serve(tile, tinyPng(Qt::green));
+    open();
+    EXPECT_EQ(app().shot().pixelColor(spot), QColor(Qt::green));
+
+    map.reset();
+    open();
+    app().pinch(2);
+    net();
+    EXPECT_EQ(server.downloads.count(tile), 1);
+    EXPECT_EQ(server.downloads.count("Tiles/9/398/245.png"), 1);
+    EXPECT_EQ(app().shot().pixelColor(spot), QColor(Qt::green));
+}
+
+} // namespace
+} // namespace tirvo
