@@ -62,15 +62,15 @@ MemberPictures::MemberPictures(const ScreenKit& kit, const Views& views, Picture
 {
     Operations& operations = kit.operations;
     operations.add("PFLoad", [this] { PFLoad(); });
-    operations.add("PROFILELOAD", [this] { m_portrait.setWaiting(true); });
+    operations.add("PROFILELOAD", [this] { PROFILELOAD(); });
     operations.add("REMOVEPFLOAD", [this] { REMOVEPFLOAD(); });
     operations.add("mmpfupload", [this] { upload(m_portrait); });
-    operations.add("DELPROFILEPIC", [this] { m_portrait.deleteStored(); });
+    operations.add("DELPROFILEPIC", [this] { DELPROFILEPIC(); });
     operations.add("DELPROFILETO", [this] { m_portrait.remove(); });
 
-    operations.add("PBLoad", [this] { m_background.load(); });
+    operations.add("PBLoad", [this] { PBLoad(); });
     operations.add("pfpbupload", [this] { upload(m_background); });
-    operations.add("DELPROFILEPB", [this] { m_background.deleteStored(); });
+    operations.add("DELPROFILEPB", [this] { DELPROFILEPB(); });
     operations.add("DELPROFILEPBTO", [this] { m_background.remove(); });
 }
 

@@ -26,7 +26,11 @@ public:
                    Dialogs& dialogs, ImageViewer& viewer);
 
     void PFLoad() { m_portrait.load(); }
+    void PBLoad() { m_background.load(); }
+    void PROFILELOAD() const { m_portrait.setWaiting(true); }
     void REMOVEPFLOAD() const { m_portrait.setWaiting(false); }
+    void DELPROFILEPIC() { m_portrait.deleteStored(); }
+    void DELPROFILEPB() { m_background.deleteStored(); }
     /// After the handshake, which deletes a stored picture when the server has a newer one.
     void reloadOutdated();
     void forget();

@@ -12,9 +12,19 @@ AccountRoom::AccountRoom(CoreRoom& core)
                 core.root.find("rv.content.inside.profileshow.pf.imgplace")},
                core.pictures, core.phone.photos, core.dialogs, viewer),
       profile(core.screenKit, core.root["profile"], core.member, pictures, core.faceId, core.tilt),
-      sideMenu(core.screenKit, core.root, core.member, pictures, profile)
+      sideMenu(core.screenKit, core.root, core.member, pictures, profile),
+      consent(core.popupKit, core.metrics, core.server, core.dialogs, core.web),
+      account(core.stage, core.root["account"], core.metrics, core.haptics, core.cover),
+      signIn(core.screenKit, core.device, core.member, core.handshake, core.push, account, pictures,
+             sideMenu),
+      registration(core.screenKit, core.device, core.member, core.handshake, core.push, pictures),
+      setting(core.screenKit, core.root["setting"], core.device, core.member, core.theming,
+              core.faceId, core.phone.system),
+      logOut(core.screenKit, core.member, core.layout, core.cover, core.popups, core.dialogs,
+             core.firstScreen)
 {
     wirePictures(core);
+    wireEntry(core);
 }
 
 void AccountRoom::wirePictures(CoreRoom& core)
@@ -32,6 +42,18 @@ void AccountRoom::wirePictures(CoreRoom& core)
         profile.forget();
         pictures.forget();
     });
+}
+
+void AccountRoom::wireEntry(CoreRoom& core)
+{
+    core.firstScreen.UserLogin.add([this] { account.AccountOn(AccountPanel::Frame::Login); });
+    core.firstScreen.UserSignup.add([this] { account.AccountOn(AccountPanel::Frame::SignUp); });
+    account.signUp.termsWanted.add([&core] { core.web.WEBLink(consentPageUrl(core.server)); });
+    core.layout.measured.add([this] {
+        account.layOut();
+        consent.layOut();
+    });
+    core.member.loggedOut.add([&core] { core.locator.LOCSTOP(); });
 }
 
 } // namespace tirvo

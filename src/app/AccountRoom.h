@@ -1,9 +1,15 @@
 #pragma once
 
+#include "account/AccountPanel.h"
+#include "account/DeviceRegistration.h"
 #include "account/ImageViewer.h"
+#include "account/LogOut.h"
 #include "account/MemberPictures.h"
+#include "account/PdpaPopup.h"
 #include "account/ProfileScreen.h"
+#include "account/SettingScreen.h"
 #include "account/SideMenu.h"
+#include "account/SignIn.h"
 #include "account/UpdatePopup.h"
 
 namespace tirvo {
@@ -20,9 +26,16 @@ struct AccountRoom
     MemberPictures pictures;
     ProfileScreen profile;
     SideMenu sideMenu;
+    PdpaPopup consent;
+    AccountPanel account;
+    SignIn signIn;
+    DeviceRegistration registration;
+    SettingScreen setting;
+    LogOut logOut;
 
 private:
     void wirePictures(CoreRoom& core);
+    void wireEntry(CoreRoom& core);
 };
 
 } // namespace tirvo

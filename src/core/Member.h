@@ -18,6 +18,9 @@ struct MemberProfile
     /// To and from the second half of "config.cache".
     QString stored() const;
     void restore(const QString& stored);
+
+    /// Whether `FBID` or `LINEUID` names an account; the server may send "-" for none.
+    static bool isLinked(const QString& id) { return !id.isEmpty() && id != "-"; }
 };
 
 /// The member who is signed in: the state that the features share.

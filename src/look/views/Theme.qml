@@ -16,8 +16,12 @@ QtObject {
                        light.b + (dark.b - light.b) * share, light.a + (dark.a - light.a) * share)
     }
 
-    readonly property color page: blend("#F7F3F0", "#151211", night)
-    readonly property color surface: blend("#FFFFFF", "#262221", night)
+    // For pictures of a theme that is not the one in use.
+    function pageAt(share: real): color { return blend("#F7F3F0", "#151211", share) }
+    function surfaceAt(share: real): color { return blend("#FFFFFF", "#262221", share) }
+
+    readonly property color page: pageAt(night)
+    readonly property color surface: surfaceAt(night)
     readonly property color well: blend("#F3EEEA", "#332E2C", night) // sunk into a surface
     readonly property color line: blend("#E7E0DC", "#3A3432", night)
     readonly property color text: blend("#1F1B1A", "#F5F1EF", night)

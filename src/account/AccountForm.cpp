@@ -1,0 +1,175 @@
+#include "account/AccountForm.h"
+
+#include "core/Dialogs.h"
+#include "core/Haptics.h"
+
+namespace tirvo {
+namespace {
+
+constexpr double PressedAlpha = 0.2;
+constexpr int ShortestPhone = 10;
+
+// The frames of the eye and the consent box, and those of the sign-up's warning.
+constexpr int Off = 1;
+constexpr int On = 2;
+constexpr int PhoneTooShort = 2;
+constexpr int FieldEmpty = 3;
+
+} // namespace
+
+AccountForm::AccountForm(Stage& stage, const Haptics& haptics, const QString& viewName)
+    : inside(stage.make(viewName)), m_haptics(haptics), m_buttons(stage.input(), haptics),
+      warn(inside["warn"]), loadshow(inside["loadshow"]), m_noReply(inside["noreply"]),
+      m_patience(stage.ticker())
+{
+    inside.setName("inside");
+}
+
+void AccountForm::reset()
+{
+    ClearBtn();
+    stopWaiting();
+    hideWarnings();
+}
+
+void AccountForm::addButton(const QString& name, Action action)
+{
+    m_buttons.add(inside[name], std::move(action), {.look = dimTo(PressedAlpha)});
+}
+
+void AccountForm::addField(const Field& field, const Clip& placeholder)
+{
+    const auto touched = [this, placeholder](auto&&...) {
+        m_haptics.Vibrate(Haptic::Selection);
+        placeholder.hide();
+        hideWarnings();
+    };
+    field.onPress(touched);
+    field.onFocus(touched);
+}
+
+void AccountForm::startWaiting()
+{
+    hideWarnings();
+    loadshow.show();
+    m_patience.after(Dialogs::PatienceMilliseconds, [this] {
+        stopWaiting();
+        hideWarnings();
+        m_noReply.show();
+    });
+}
+
+void AccountForm::stopWaiting()
+{
+    m_patience.stop();
+    loadshow.hide();
+}
+
+void AccountForm::showWarning(int frame) const
+{
+    m_noReply.hide();
+    warn.gotoAndStop(frame);
+    warn.show();
+}
+
+void AccountForm::hideWarnings() const
+{
+    warn.hide();
+    m_noReply.hide();
+}
+
+void AccountForm::refuse()
+{
+    stopWaiting();
+    showWarning();
+}
+
+LoginForm::LoginForm(Stage& stage, const Haptics& haptics)
+    : AccountForm(stage, haptics, "LoginForm"), usertxt(inside.field("usertxt")),
+      pwdtxt(inside.field("pwdtxt")), useru(inside["useru"]), pwdu(inside["pwdu"])
+{
+    addField(usertxt, useru);
+    addField(pwdtxt, pwdu);
+    usertxt.onBlur([this] { outfocus(); });
+    pwdtxt.onBlur([this] { outfocus(); });
+
+    addButton("b1", [this] { bupdo(); });
+    // The password shows only while the eye is held, wherever the finger is lifted.
+    m_buttons.add(inside["eye"], {}, {.look = [this](const Clip& eye, bool held) {
+                      eye.gotoAndStop(held ? On : Off);
+                      pwdtxt.setMasked(!held);
+                  }});
+}
+
+void LoginForm::reset()
+{
+    AccountForm::reset();
+    usertxt.setText({});
+    forgetPassword();
+    outfocus();
+}
+
+void LoginForm::kdown()
+{
+    m_haptics.Vibrate(Haptic::Impact);
+    bupdo();
+}
+
+void LoginForm::refused()
+{
+    refuse();
+    pwdu.show();
+}
+
+void LoginForm::bupdo()
+{
+    if (usertxt.text().isEmpty() || pwdtxt.text().isEmpty())
+        return;
+    startWaiting();
+    submitted.notify(usertxt.text(), pwdtxt.text());
+}
+
+void LoginForm::outfocus() const
+{
+    useru.setVisible(usertxt.text().isEmpty());
+    pwdu.setVisible(pwdtxt.text().isEmpty());
+}
+
+SignUpForm::SignUpForm(Stage& stage, const Haptics& haptics)
+    : AccountForm(stage, haptics, "SignUpForm"), phone(inside.field("phone")),
+      nid(inside.field("nid")), ind(inside["ind"])
+{
+    for (const Field& field : {phone, nid}) {
+        field.allowOnly("0-9");
+        addField(field);
+    }
+    addButton("b0", [this] { termsWanted.notify(); });
+    addButton("b1", [this] { b2updo(); });
+    addButton("b3", [this] { ind.gotoAndStop(ind.frame() == Off ? On : Off); });
+}
+
+void SignUpForm::reset()
+{
+    AccountForm::reset();
+    ind.gotoAndStop(Off);
+    phone.setText({});
+    nid.setText({});
+}
+
+void SignUpForm::refused()
+{
+    phone.setText({});
+    refuse();
+}
+
+void SignUpForm::b2updo()
+{
+    if (phone.text().isEmpty() || nid.text().isEmpty())
+        return showWarning(FieldEmpty);
+    if (phone.text().size() < ShortestPhone)
+        return showWarning(PhoneTooShort);
+    startWaiting();
+    submitted.notify(phone.text(), nid.text());
+}
+
+} // namespace tirvo

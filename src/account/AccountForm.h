@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/Buttons.h"
+#include "display/Stage.h"
+#include "display/Text.h"
+
+namespace tirvo {
+
+/// What the account panel's two forms share: their buttons, the warning and the wait for a reply.
+class AccountForm
+{
+public:
+    virtual ~AccountForm() = default;
+
+    /// Empties the fields and puts every control at rest.
+    virtual void reset();
+    void ClearBtn() { m_buttons.clear(); }
+    void onClose(Action close) { addButton("b2", std::move(close)); }
+
+    const Clip inside;
+
+protected:
+    AccountForm(Stage& stage, const Haptics& haptics, const QString& viewName);
+
+    void addButton(const QString& name, Action action);
+    /// A press on the field, or its taking the focus, hides the warning and the placeholder.
+    void addField(const Field& field, const Clip& placeholder = {});
+    /// Shows the waiting indicator, until a refusal or until patience runs out.
+    void startWaiting();
+    void showWarning(int frame = 1) const;
+    void refuse();
+
+    const Haptics& m_haptics;
+    Buttons m_buttons;
+
+private:
+    void stopWaiting();
+    void hideWarnings() const;
+
+    Clip warn, loadshow, m_noReply;
+    Timer m_patience;
+};
+
+/// Asks for a user name and a password.
+class LoginForm : public AccountForm
+{
+public:
+    LoginForm(Stage& stage, const Haptics& haptics);
+
+    void reset() override;
+    /// What the Enter key does.
+    void kdown();
+    void forgetPassword() const { pwdtxt.setText({}); }
+    void refused();
+
+    Listeners<QString, QString> submitted; ///< the user name and the password
+
+private:
+    void bupdo();
+    void outfocus() const;
+
+    Field usertxt, pwdtxt;
+    Clip useru, pwdu;
+};
+
+/// Asks a new member for a phone number and a national id.
+class SignUpForm : public AccountForm
+{
+public:
+    SignUpForm(Stage& stage, const Haptics& haptics);
+
+    void reset() override;
+    void refused();
+
+    Listeners<QString, QString> submitted; ///< the phone number and the national id
+    Listeners<> termsWanted;
+
+private:
+    void b2updo();
+
+    Field phone, nid;
+    Clip ind;
+};
+
+} // namespace tirvo

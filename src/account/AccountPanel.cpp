@@ -1,0 +1,89 @@
+#include "account/AccountPanel.h"
+
+#include "core/Cover.h"
+#include "core/Metrics.h"
+
+namespace tirvo {
+namespace {
+
+constexpr double CoverAlpha = 0.6;
+constexpr Motion Sliding = strongOut(60);
+
+} // namespace
+
+AccountPanel::AccountPanel(Stage& stage, const Clip& view, const Metrics& metrics,
+                           const Haptics& haptics, Cover& cover)
+    : login(stage, haptics), signUp(stage, haptics), m_input(stage.input()), account(view),
+      m_metrics(metrics), m_cover(cover)
+{
+    account.hide();
+    turnTo(Frame::Login);
+    login.onClose([this] { close(30); });
+    signUp.onClose([this] { close(30); });
+
+    cover.closing.add([this] { AccountOff(); });
+    cover.released.add([this] {
+        login.ClearBtn();
+        signUp.ClearBtn();
+    });
+    m_input.entered.add([this] {
+        if (accounton && account.frame() == int(Frame::Login))
+            login.kdown();
+    });
+}
+
+void AccountPanel::AccountOn(Frame frame)
+{
+    accounton = true;
+    turnTo(frame);
+    m_cover.CoverAllOn(CoverAlpha, 60);
+    account.setY(hiddenY());
+    account.show();
+    layOut();
+}
+
+void AccountPanel::AccountOff()
+{
+    if (!std::exchange(accounton, false))
+        return;
+    m_input.focus({});
+    account.animate({.y = hiddenY()}, Sliding, [this] {
+        account.hide();
+        // What was typed must not wait in the hidden panel for whoever opens it next.
+        login.reset();
+        signUp.reset();
+    });
+}
+
+void AccountPanel::close(int coverFrames)
+{
+    AccountOff();
+    m_cover.CoverAllOff(coverFrames);
+}
+
+void AccountPanel::layOut() const
+{
+    if (accounton)
+        account.animate({.y = m_metrics.H / 2}, Sliding);
+}
+
+void AccountPanel::turnTo(Frame frame)
+{
+    account.gotoAndStop(int(frame));
+    const std::pair<Frame, AccountForm*> forms[] = {{Frame::Login, &login},
+                                                    {Frame::SignUp, &signUp}};
+    for (const auto& [itsFrame, form] : forms) {
+        form->reset();
+        if (itsFrame == frame)
+            account.add(form->inside);
+        else
+            form->inside.detach();
+    }
+}
+
+double AccountPanel::hiddenY() const
+{
+    return m_metrics.H + account.height();
+}
+
+} // namespace tirvo

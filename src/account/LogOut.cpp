@@ -1,0 +1,71 @@
+#include "account/LogOut.h"
+
+#include "core/Cover.h"
+#include "core/Dialogs.h"
+#include "core/FirstScreen.h"
+#include "core/Layout.h"
+#include "core/Member.h"
+#include "core/PopupHost.h"
+
+namespace tirvo {
+
+LogOut::LogOut(const ScreenKit& kit, Member& member, const Layout& layout, const Cover& cover,
+               PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen)
+    : m_kit(kit), m_member(member), m_layout(layout), m_cover(cover), m_popups(popups),
+      m_dialogs(dialogs), m_firstScreen(firstScreen), m_patience(kit.stage.ticker())
+{
+    kit.operations.add("LOGOUT", [this] { LOGOUT(); });
+}
+
+void LogOut::LOGOUT()
+{
+    forgetMember();
+    clearStage();
+
+    Server& server = m_kit.server;
+    server.postCore(CoreMode::Logout, {server.uid(), server.lang()},
+                    m_wait.guard([this](auto&) { removecomplete(); }));
+    m_patience.after(Dialogs::PatienceMilliseconds, [this] {
+        removecomplete();
+        m_dialogs.showNoReply();
+    });
+}
+
+void LogOut::forgetMember()
+{
+    // A reply that is still on its way would write the member's data back.
+    m_kit.server.dropReplies();
+    m_kit.network.ReloadHide();
+    m_kit.network.RunLatest.clear();
+
+    m_member.Phone.clear();
+    m_member.CLEARINI();
+    m_kit.navigation.CLEARINI();
+    // The card goes by itself first, in case the folder cannot be deleted whole.
+    m_kit.caches.DELCACHE("card");
+    m_kit.caches.eraseAll();
+}
+
+void LogOut::clearStage()
+{
+    // The reply that would have closed it has been dropped.
+    m_dialogs.DIALOG_UNLOADING();
+    m_cover.CoverAllOff(30);
+    m_kit.navigation.ALLOUT();
+    m_member.loggedOut.notify();
+
+    m_popups.PopOff();
+    m_popups.PopAfterFn.clear();
+    // Last, so that nothing that closes above can bring the bars back.
+    m_layout.dismissBars();
+}
+
+void LogOut::removecomplete()
+{
+    // A reply that comes after patience ran out must not throw the next member out.
+    m_wait.renew();
+    m_patience.stop();
+    m_firstScreen.welcome();
+}
+
+} // namespace tirvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/ScreenKit.h"
+#include "display/Ticker.h"
+
+namespace tirvo {
+
+class Cover;
+class Dialogs;
+class FirstScreen;
+class Layout;
+struct Member;
+class PopupHost;
+
+/// Forgets the member and everything stored, clears the stage, tells the server and returns to the
+/// welcome buttons. The features let go of what they hold on `Member::loggedOut`.
+class LogOut
+{
+public:
+    LogOut(const ScreenKit& kit, Member& member, const Layout& layout, const Cover& cover,
+           PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen);
+
+private:
+    void LOGOUT();
+    void forgetMember();
+    void clearStage();
+    void removecomplete();
+
+    ScreenKit m_kit;
+    Member& m_member;
+    const Layout& m_layout;
+    const Cover& m_cover;
+    PopupHost& m_popups;
+    Dialogs& m_dialogs;
+    FirstScreen& m_firstScreen;
+    Timer m_patience;
+    Lifetime m_wait;
+};
+
+} // namespace tirvo
