@@ -4,6 +4,10 @@
 
 namespace tirvo {
 
-RewardsRoom::RewardsRoom(CoreRoom& core) : shelf(core.screenKit, core.root["shelf"]) {}
+RewardsRoom::RewardsRoom(CoreRoom& core)
+    : badge(core.screenKit, core.root["badge"], core.member, core.pictures, core.popups),
+      badgePopup(core.popupKit, badge, core.member, core.server, core.pictures, core.tilt),
+      shelf(core.screenKit, core.root["shelf"])
+{}
 
 } // namespace tirvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rewards/BadgePopup.h"
+#include "rewards/BadgeScreen.h"
 #include "rewards/ShelfScreen.h"
 
 namespace tirvo {
@@ -11,6 +13,8 @@ struct RewardsRoom
 {
     explicit RewardsRoom(CoreRoom& core);
 
+    BadgeScreen badge;
+    BadgePopup badgePopup;
     ShelfScreen shelf;
 };
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/LoadCycle.h"
-#include "core/PullToReload.h"
-#include "core/Scroller.h"
-#include "display/Text.h"
+#include "rewards/GridPanel.h"
 
 namespace tirvo {
 
@@ -14,28 +12,18 @@ public:
     ShelfScreen(const ScreenKit& kit, const Clip& view);
 
     void enter() override { SHELFINI(); }
-    void leave() override { SHELFout(); }
-    void layOut() override { SHELFresize(); }
+    void leave() override { shelf.out(); }
+    void layOut() override { shelf.resize(); }
 
 private:
     void SHELFINI();
     void SHELFFILE();
     void SHELFonline();
-    void SHELFRUN();
-    void SHELFcreate();
-    void SHELFdown();
-    void SHELFup();
-    void SHELFresize();
-    void SHELFout();
+    void SHELFRUN() { shelf.present(); }
 
-    ScreenKit m_kit;
-    Clip shelf;
-    Text m_title;
-    Text m_subtitle;
+    Navigation& m_navigation;
+    GridPanel shelf;
     LoadCycle m_load;
-    Scroller m_scroller;
-    PullToReload m_pull;
-    bool shelfreload = false;
 };
 
 } // namespace tirvo

@@ -20,8 +20,8 @@ Clip {
     OrderScreen { objectName: "order" }
     ReceiptScreen { objectName: "receipt" }
     CouponScreen { objectName: "coupon" }
-    BadgeScreen { objectName: "badge" }
-    ShelfScreen { objectName: "shelf" }
+    GridScreen { objectName: "badge" }
+    GridScreen { objectName: "shelf" }
     FeedScreen { objectName: "feed" }
     StoreLocationsScreen { objectName: "maploc" }
     FirstScreen { objectName: "firstscreen" }

@@ -1,3 +1,0 @@
-import Tirvo.Display
-
-Clip {}
