@@ -2,6 +2,7 @@
 
 #include "rewards/BadgePopup.h"
 #include "rewards/BadgeScreen.h"
+#include "rewards/FeedScreen.h"
 #include "rewards/ShelfScreen.h"
 
 namespace tirvo {
@@ -16,6 +17,7 @@ struct RewardsRoom
     BadgeScreen badge;
     BadgePopup badgePopup;
     ShelfScreen shelf;
+    FeedScreen feed;
 };
 
 } // namespace tirvo

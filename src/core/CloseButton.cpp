@@ -13,9 +13,10 @@ CloseButton::CloseButton(const Clip& view, const Metrics& metrics)
 void CloseButton::ClosebtnShow(double x, double y, double scale, Motion motion)
 {
     ClosebtnON = true;
+    m_arrived = false;
     closebtn.set({.x = x, .y = y, .scale = scale, .alpha = 0});
     closebtn.show();
-    closebtn.animate({.scale = m_metrics.MUL, .alpha = 1}, motion);
+    closebtn.animate({.scale = m_metrics.MUL, .alpha = 1}, motion, [this] { m_arrived = true; });
 }
 
 void CloseButton::ClosebtnHide(double scale, Motion motion)

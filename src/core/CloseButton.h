@@ -21,13 +21,14 @@ public:
     void ClosebtnClick(PointerHandler pressed, PointerHandler released) const;
 
     /// Whether it is meant to be shown, and fully is.
-    bool active() const { return ClosebtnON && closebtn.alpha() == 1; }
+    bool active() const { return ClosebtnON && m_arrived && closebtn.alpha() == 1; }
 
     bool ClosebtnON = false;
 
 private:
     Clip closebtn;
     const Metrics& m_metrics;
+    bool m_arrived = false; ///< an ease that overshoots reaches full alpha before its end
 };
 
 } // namespace tirvo

@@ -24,6 +24,8 @@ class ClipItem : public QQuickItem
     /// For long lists: children above or below the stage cost nothing to draw. They must keep the
     /// size they were added with.
     Q_PROPERTY(bool culling MEMBER m_culling NOTIFY setUpChanged)
+    /// Exempts one child of such a list from culling, so that it may grow.
+    Q_PROPERTY(bool growing MEMBER m_growing NOTIFY setUpChanged)
 
 public:
     using QQuickItem::QQuickItem;
@@ -34,6 +36,7 @@ public:
     double phase() const { return m_phase; }
     void setPhase(double phase);
     double rounding() const { return m_rounding; }
+    bool growing() const { return m_growing; }
 
 Q_SIGNALS:
     void frameChanged();
@@ -49,6 +52,7 @@ private:
     int m_frames = 0;
     bool m_looping = false;
     bool m_culling = false;
+    bool m_growing = false;
     double m_phase = 0;
     double m_rounding = 0;
     QColor m_tint = Qt::transparent;

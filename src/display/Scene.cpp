@@ -1,5 +1,6 @@
 #include "display/Scene.h"
 
+#include "display/ClipItem.h"
 #include <QDirIterator>
 
 // Written by the build. Calling it keeps the linker from dropping this library's QML types.
@@ -126,6 +127,10 @@ void Scene::cull(QQuickItem* holder)
     const QRectF view = holder->mapRectFromItem(root(), root()->boundingRect());
     for (QQuickItem* row : holder->childItems()) {
         Node& node = nodeOf(row);
+        if (node.clip && node.clip->growing()) {
+            node.setCulled(false);
+            continue;
+        }
         if (!node.rowBounds)
             node.rowBounds = node.bounds();
         node.setCulled(row->y() + node.rowBounds->bottom() < view.top() ||

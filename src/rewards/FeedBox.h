@@ -1,0 +1,42 @@
+#pragma once
+
+#include "display/Clip.h"
+
+namespace tirvo {
+
+class Metrics;
+
+/// A handle to one picture box of the news feed, which knows how the box lies at rest and when it
+/// is open. Lengths are in the feed's own units.
+class FeedBox
+{
+public:
+    FeedBox(const Clip& view, const Metrics& metrics, QPointF place);
+
+    /// Sizes the frame, no lower than a quarter of the stage's longer side, and fits the pictures.
+    void BOX(double w, double h);
+    /// Replaces what one of the two holders shows.
+    static void showPicture(const Clip& holder, const Picture& picture);
+
+    const Clip& view() const { return m_view; }
+    const QRectF& restingPlace() const { return m_rest; }
+
+    void press() const;
+    void returnToPlace(int frames) const;
+    /// Shrinks the open box while it is pulled down.
+    void shrinkTo(double scale) const;
+
+    void open(Action done) const;
+    void close(Action done) const;
+
+private:
+    Pose RESCALE() const;
+    Pose RESCALE2() const;
+    void enlargePictures() const;
+
+    const Metrics* m_metrics;
+    QRectF m_rest;
+    Clip m_view, over, stretch, imgbg, imgover, feedover, bg, infor;
+};
+
+} // namespace tirvo
