@@ -140,6 +140,12 @@ Clip Input::modal() const
     return found == m_modals.end() ? Clip() : *found;
 }
 
+void Input::dropFocusIn(const Clip& view)
+{
+    if (view.contains(m_focus))
+        focus({});
+}
+
 QPointF Input::pointerBeside(const Clip& clip) const
 {
     return clip.item()->parentItem()->mapFromItem(m_scene.root(), m_pointer);

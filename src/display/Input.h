@@ -34,6 +34,8 @@ public:
 
     /// Gives the keyboard to a text field, or, with an empty clip, to none.
     void focus(const Clip& field);
+    /// Takes the keyboard away, if a field of that view has it.
+    void dropFocusIn(const Clip& view);
 
     /// Keeps the keys from all that lies outside the clip, for as long as it is displayed.
     void beginModal(const Clip& clip);

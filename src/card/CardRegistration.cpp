@@ -1,0 +1,208 @@
+#include "card/CardRegistration.h"
+
+#include "core/Dialogs.h"
+#include "core/Formats.h"
+#include "core/Member.h"
+
+namespace tirvo {
+namespace {
+
+constexpr double ParkedDetails = 1800;
+
+} // namespace
+
+CardRegistration::CardRegistration(const ScreenKit& kit, const Clip& view, Member& member,
+                                   Dialogs& dialogs)
+    : m_kit(kit), m_member(member), m_dialogs(dialogs), reg(view), nameinfo(view["nameinfo"]),
+      txt(view.field("main.txt")), m_details(kit, nameinfo, dialogs)
+{
+    hide();
+    parkDetails();
+    kit.operations.add("CARDREGDO", [this] { CARDREGDO(); });
+    kit.operations.add("CARDREG2DO", [this] { CARDREG2DO(); });
+    member.loggedOut.add([this] { clear(); });
+    member.signedUp.add([this] {
+        clear();
+        m_details.nid = m_member.NID;
+    });
+}
+
+QList<CardControl> CardRegistration::controls()
+{
+    const QList<CardControl> own{
+        {reg["main.btn"], [this] { CARDREGCHK(); }},
+        {reg["main.btnbackmenu"], [this] { m_kit.operations.run("LOGOUT"); }},
+        {nameinfo["btn"], [this] { CARDREG2CHK(); }},
+        {reg["main.darea"]},
+        {nameinfo["darea"]}};
+    return own + m_details.choosers();
+}
+
+void CardRegistration::show()
+{
+    if (m_member.Phone.isEmpty()) {
+        parkDetails();
+    } else {
+        m_details.prefill(m_member);
+        nameinfo.setY(0);
+        nameinfo.show();
+    }
+    reg.show();
+}
+
+void CardRegistration::dropFocus() const
+{
+    m_kit.stage.input().dropFocusIn(reg);
+}
+
+void CardRegistration::CARDREGCHK()
+{
+    const QString digits = phoneDigits(txt.text());
+    txt.setText(digits);
+    if (const auto refusal = refusalOfPhone(digits))
+        return refuse(*refusal);
+    confirm("CARDREGDO", "Confirm registration|ยืนยันหมายเลขโทรศัพท์มือถือนี้",
+            "Please confirm your number is " + digits +
+                " because it will not be able to be modified again in the future.|"
+                "กรุณายืนยันว่าจะใช้หมายเลข " +
+                digits + " หรือไม่? เพราะจะไม่สามารถแก้ไขได้อีก",
+            "Confirm|ยืนยัน");
+}
+
+void CardRegistration::CARDREGDO()
+{
+    // The inputs are free again before a late reply comes, so each reply keeps what was sent.
+    const QString phone = phoneDigits(txt.text());
+    send(CoreMode::RegisterPhone, {m_kit.server.uid(), {"val", phone}},
+         [this, phone](const Form& reply) { CARDREGcomplete(phone, reply); });
+}
+
+void CardRegistration::CARDREGcomplete(const QString& phone, const Form& reply)
+{
+    m_kit.network.NETUncheck();
+    txt.setText({});
+    if (reply["ret"] == "-1") {
+        m_dialogs.DIALOG_UNLOADING();
+        return refuse({"Sorry, this number is already registered.|ขออภัย หมายเลขนี้ได้ลงทะเบียนแล้ว",
+                       "Please input another mobile phone number|กรุณากรอกหมายเลขโทรศัพท์มือถืออื่น"});
+    }
+
+    m_member.Phone = phone;
+    m_details.prefill(m_member);
+    m_details.prefill(reply);
+    nameinfo.show();
+    nameinfo.animate({.y = 0}, strongOut(60), [this] { m_dialogs.DIALOG_UNLOADING(); });
+}
+
+void CardRegistration::CARDREG2CHK()
+{
+    if (const auto refusal = m_details.normalise().refusal())
+        return refuse(*refusal);
+    confirm("CARDREG2DO", "Confirm information|ยืนยันการข้อมูลทั้งหมดนี้", {}, "Register|ลงทะเบียน");
+}
+
+void CardRegistration::CARDREG2DO()
+{
+    Server& server = m_kit.server;
+    const RegistrationDetails details = m_details.normalise();
+    Form fields{server.uid(),
+                {"phone", m_member.Phone},
+                {"fn", details.firstName},
+                {"ln", details.lastName},
+                {"bd", details.bd},
+                {"g", details.g},
+                {"mail", details.email},
+                {"usn", details.userName},
+                {"pwd", details.password},
+                {"pwdmd5", md5(details.password)}};
+    for (const auto& [name, value] : {Form::Field{"nid", m_details.nid}, {"adr", m_details.adr}}) {
+        // The shared form may still hold that of somebody who registered earlier.
+        if (value.isEmpty())
+            server.forget(name);
+        else
+            fields.set(name, value);
+    }
+
+    send(CoreMode::RegisterDetails, fields,
+         [this, details](const Form& reply) { CARDREGCOMPLETED(details, reply); });
+    server.forget("pwd");
+    server.forget("pwdmd5");
+}
+
+void CardRegistration::CARDREGCOMPLETED(const RegistrationDetails& details, const Form& reply)
+{
+    m_dialogs.DIALOG_UNLOADING();
+    m_kit.haptics.Vibrate(Haptic::Vibration);
+    if (toNumber(reply["ret"]) != 1) {
+        m_details.clearUserName();
+        return refuse({"Duplicated account|บัญชีผู้ใช้งานซ้ำ",
+                       "Please choose another username|กรุณาตั้งบัญชีผู้ใช้งานใหม่"});
+    }
+
+    adopt(details);
+    m_details.clear();
+    m_kit.network.NETUncheck();
+    m_dialogs.DIALOG_SHOW(m_kit.language.langshow("Success!|ลงทะเบียนสำเร็จ!"),
+                          m_kit.language.langshow("Welcome new Tirvo member|ยินดีต้อนรับสมาชิกใหม่"),
+                          "OK");
+    registered.notify();
+}
+
+void CardRegistration::send(CoreMode mode, const Form& fields, Http::Replied answered)
+{
+    m_dialogs.DIALOG_LOADING();
+    m_kit.server.postCore(mode, fields, [this, answered = std::move(answered)](const Form& reply) {
+        if (reply.has("ret"))
+            return answered(reply);
+        m_dialogs.DIALOG_UNLOADING();
+        m_dialogs.showNoReply();
+    });
+}
+
+void CardRegistration::confirm(const QString& operation, const QString& title,
+                               const QString& message, const QString& option)
+{
+    const Language& language = m_kit.language;
+    m_dialogs.DIALOG_FUNC = "0→" + operation + "¦";
+    m_dialogs.DIALOG_OPTION(language.langshow(title), language.langshow(message),
+                            language.langshow("Cancel|ยกเลิก"), language.langshow(option));
+}
+
+void CardRegistration::refuse(const Refusal& refusal)
+{
+    const Language& language = m_kit.language;
+    m_dialogs.DIALOG_SHOW(language.langshow(refusal.title), language.langshow(refusal.message),
+                          language.langshow("OK|ตกลง"));
+}
+
+void CardRegistration::adopt(const RegistrationDetails& details)
+{
+    m_member.USERN = details.userName;
+    m_member.DISPLAYNAME = details.firstName + ' ' + details.lastName;
+    m_member.PWD = details.password;
+    m_member.Uname = details.firstName;
+    m_member.Ulname = details.lastName;
+    m_member.Uemail = details.email;
+    m_member.GENDER = details.g;
+    m_member.BDAY = details.bd;
+    if (!m_details.adr.isEmpty())
+        m_member.ADR = m_details.adr;
+    if (!m_details.nid.isEmpty())
+        m_member.NID = m_details.nid;
+}
+
+void CardRegistration::parkDetails() const
+{
+    nameinfo.stopAnimation();
+    nameinfo.setY(ParkedDetails);
+    // A tall stage reaches down to where it waits.
+    nameinfo.hide();
+}
+
+void CardRegistration::clear()
+{
+    txt.setText({});
+    m_details.clear();
+}
+
+} // namespace tirvo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "card/DetailsStep.h"
+
+namespace tirvo {
+
+struct Member;
+
+/// Gives a member without a user name their card, in two steps: the phone number, then the details.
+class CardRegistration
+{
+public:
+    CardRegistration(const ScreenKit& kit, const Clip& view, Member& member, Dialogs& dialogs);
+
+    QList<CardControl> controls();
+
+    /// On the second step when the phone number is known, else on the first.
+    void show();
+    void hide() const { reg.hide(); }
+    /// Takes the keyboard from whichever of its inputs has it.
+    void dropFocus() const;
+
+    /// The member has a user name now.
+    Listeners<> registered;
+
+private:
+    void CARDREGCHK();
+    void CARDREGDO();
+    void CARDREGcomplete(const QString& phone, const Form& reply);
+    void CARDREG2CHK();
+    void CARDREG2DO();
+    void CARDREGCOMPLETED(const RegistrationDetails& details, const Form& reply);
+
+    void send(CoreMode mode, const Form& fields, Http::Replied answered);
+    void confirm(const QString& operation, const QString& title, const QString& message,
+                 const QString& option);
+    void refuse(const Refusal& refusal);
+    void adopt(const RegistrationDetails& details);
+    void parkDetails() const;
+    void clear();
+
+    ScreenKit m_kit;
+    Member& m_member;
+    Dialogs& m_dialogs;
+    Clip reg, nameinfo;
+    Field txt;
+    DetailsStep m_details;
+};
+
+} // namespace tirvo

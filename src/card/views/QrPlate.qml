@@ -1,0 +1,29 @@
+import QtQuick
+import Tirvo.Display
+import Tirvo.Look
+
+// The white ground of a QR code, around its origin. The code goes into `qrplace`.
+Clip {
+    id: plate
+
+    property real side
+    property real rim: 16 // keeps the code's square corners inside the round ones
+
+    Rectangle {
+        x: -width / 2
+        y: -height / 2
+        width: plate.side + 2 * plate.rim
+        height: width
+        radius: 3 * plate.rim
+        color: Theme.white
+
+        Icon {
+            anchors.centerIn: parent
+            visible: holder.children.length === 0
+            size: plate.side / 4
+            color: "#E7E0DC"
+            text: "account_balance_wallet"
+        }
+    }
+    Clip { id: holder; objectName: "qrplace"; x: -plate.side / 2; y: -plate.side / 2 }
+}
