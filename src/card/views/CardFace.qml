@@ -34,15 +34,15 @@ Level {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
 
-                GradientStop { position: 0; color: body.sheenAt(position) }
-                GradientStop { position: 0.125; color: body.sheenAt(position) }
-                GradientStop { position: 0.25; color: body.sheenAt(position) }
-                GradientStop { position: 0.375; color: body.sheenAt(position) }
-                GradientStop { position: 0.5; color: body.sheenAt(position) }
-                GradientStop { position: 0.625; color: body.sheenAt(position) }
-                GradientStop { position: 0.75; color: body.sheenAt(position) }
-                GradientStop { position: 0.875; color: body.sheenAt(position) }
-                GradientStop { position: 1; color: body.sheenAt(position) }
+                GradientStop { position: 0; color: body.sheenAt(0) }
+                GradientStop { position: 0.125; color: body.sheenAt(0.125) }
+                GradientStop { position: 0.25; color: body.sheenAt(0.25) }
+                GradientStop { position: 0.375; color: body.sheenAt(0.375) }
+                GradientStop { position: 0.5; color: body.sheenAt(0.5) }
+                GradientStop { position: 0.625; color: body.sheenAt(0.625) }
+                GradientStop { position: 0.75; color: body.sheenAt(0.75) }
+                GradientStop { position: 0.875; color: body.sheenAt(0.875) }
+                GradientStop { position: 1; color: body.sheenAt(1) }
             }
         }
     }

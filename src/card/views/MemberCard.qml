@@ -40,9 +40,9 @@ Clip {
                 Print {
                     objectName: "t"
 
-                    Ink { x: -400; y: 66; height: 110; font.pixelSize: Theme.title; font.bold: true; text: "tirvo" }
+                    Ink { x: -386; y: 66; height: 110; font.pixelSize: Theme.title; font.bold: true; text: "tirvo" }
                     Ink {
-                        x: -398
+                        x: -384
                         y: 166
                         height: 50
                         opacity: 0.85
@@ -52,7 +52,7 @@ Clip {
                     }
                     Ink {
                         objectName: "p"
-                        x: -400
+                        x: -386
                         y: 1212
                         height: 48
                         opacity: 0.85
@@ -60,7 +60,7 @@ Clip {
                         text: Lang.pick("Points", "แต้มสะสม")
                     }
                 }
-                Area { objectName: "btn"; x: -400; y: -690; width: 400; height: 150 }
+                Area { objectName: "btn"; x: -386; y: -690; width: 400; height: 150 }
             }
 
             Clip {
@@ -72,9 +72,9 @@ Clip {
 
                     Ink {
                         objectName: "mname"
-                        x: -400
+                        x: -386
                         y: 1074
-                        width: 800
+                        width: 772
                         height: 84
                         font.pixelSize: Theme.heading
                         font.bold: true
@@ -83,16 +83,16 @@ Clip {
                     }
                     Ink {
                         objectName: "mtel"
-                        x: -400
+                        x: -386
                         y: 1150
-                        width: 800
+                        width: 772
                         height: 52
                         font.pixelSize: Theme.detail
                         font.letterSpacing: 3
                     }
                     Ink {
                         objectName: "mpoint"
-                        x: -400
+                        x: -386
                         y: 1246
                         width: 600
                         height: 116
@@ -102,7 +102,7 @@ Clip {
                         minimumPixelSize: Theme.body
                     }
                 }
-                Area { objectName: "btn"; x: -400; y: 320; width: 800; height: 280 }
+                Area { objectName: "btn"; x: -386; y: 320; width: 772; height: 280 }
             }
 
             Level {
@@ -113,9 +113,9 @@ Clip {
                 Print {
                     objectName: "t"
 
-                    LevelChip { x: 400 - width; y: 90; name: level.name; emblem: level.emblem }
+                    LevelChip { x: 386 - width; y: 90; name: level.name; emblem: level.emblem }
                     Rectangle {
-                        x: 288
+                        x: 274
                         y: 1238
                         width: 112
                         height: 112
