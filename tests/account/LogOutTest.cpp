@@ -1,0 +1,95 @@
+#include "app/AppRoot.h"
+#include "app/CoreRoom.h"
+#include "support/AppTest.h"
+
+#include <QDir>
+
+namespace tirvo {
+namespace {
+
+class LogOutTest : public AppTest
+{
+protected:
+    void logOut()
+    {
+        app().call("LOGOUT");
+        net();
+    }
+
+    void logInAsSomeoneElse()
+    {
+        server.answer(1001, {{"ret", "1"}});
+        server.answer(0, memberConfig({{"usern", "niran"}, {"mlist", "3¦9"}}));
+        server.answer(
+            3, {{"cardinfo", "0899999999¦-¦-¦Niran¦Suk¦0¦7¦-¦0¦2027-12-31¦0¦0"}, {"cardvar", "-"}});
+        tap("firstscreen.btnlist.b1");
+        settle();
+        app().type("account.usertxt", "niran");
+        app().type("account.pwdtxt", "secret");
+        tap("account.b1");
+        seconds(3);
+    }
+
+    bool anythingStored() { return QDir(environment.value("TIRVO_HOME")).exists("QV"); }
+};
+
+TEST_F(LogOutTest, EmptiesThePhoneAndTheStageAndWelcomesTheNextMember)
+{
+    startAsMember({{"update", "1"}});
+    ASSERT_TRUE(anythingStored());
+    logOut();
+    EXPECT_FALSE(anythingStored());
+    EXPECT_EQ(server.lastPosted(2003)["uid"], phone().system.about.id);
+    settle();
+    EXPECT_EQ(app().texts(), QStringList());
+    EXPECT_FALSE(view("coverall").visible);
+    EXPECT_EQ(app().root().core().member.MONEY, 0);
+
+    server.reply(2003, {{"ret", "1"}});
+    seconds(4);
+    logInAsSomeoneElse();
+    EXPECT_TRUE(shows("Niran"));
+    EXPECT_FALSE(shows("Mali"));
+    EXPECT_TRUE(onStage("m2"));
+    EXPECT_FALSE(onStage("m3"));
+    seconds(30);
+    EXPECT_FALSE(app().dialog());
+}
+
+TEST_F(LogOutTest, NothingAskedForEarlierComesBack)
+{
+    server.hold(3);
+    startAsMember();
+    app().root().core().dialogs.DIALOG_LOADING();
+    logOut();
+    EXPECT_FALSE(app().dialog());
+
+    server.forgetRequests();
+    server.reply(3, memberCard());
+    server.reply("APP_Reg.php", {{"haspf", "1"}});
+    seconds(10);
+    EXPECT_FALSE(anythingStored());
+    EXPECT_TRUE(server.posts.isEmpty());
+    EXPECT_EQ(app().texts(), QStringList());
+}
+
+TEST_F(LogOutTest, WithoutAReplyItEndsOnTheWelcomeButtonsAndALateOneChangesNothing)
+{
+    startAsMember();
+    logOut();
+    seconds(29);
+    EXPECT_FALSE(view("firstscreen").visible);
+    seconds(5);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    EXPECT_EQ(server.posted(2003).size(), 1);
+    choose("Close");
+
+    logInAsSomeoneElse();
+    server.reply(2003, {{"ret", "1"}});
+    settle();
+    EXPECT_FALSE(view("firstscreen").visible);
+    EXPECT_TRUE(onStage("card"));
+}
+
+} // namespace
+} // namespace tirvo

@@ -1,0 +1,260 @@
+#include "core/Formats.h"
+#include "support/AppTest.h"
+
+namespace tirvo {
+namespace {
+
+const Form Welcome{{"ret", "1"}, {"disname", "Mali"}, {"dismsg", "Hello"}, {"haspf", "0"}};
+const Form Refusal{{"ret", "-1"}};
+
+class SignInTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        startAsStranger();
+        server.forgetRequests();
+        server.answer(0, memberConfig());
+    }
+
+    void open(const QString& welcomeButton)
+    {
+        tap("firstscreen.btnlist." + welcomeButton);
+        settle();
+    }
+
+    void logIn(const QString& user, const QString& password)
+    {
+        app().type("account.usertxt", user);
+        app().type("account.pwdtxt", password);
+        tap("account.b1");
+    }
+
+    void signUp(const QString& phoneNumber, const QString& nid)
+    {
+        app().type("account.phone", phoneNumber);
+        app().type("account.nid", nid);
+        tap("account.b1");
+    }
+
+    void storeCaches()
+    {
+        for (const QString& name : m_caches)
+            phone().privateStorage.write("QV/Caches/" + name + ".cache", "old");
+    }
+
+    QStringList cachesLeft()
+    {
+        QStringList left = m_caches;
+        left.removeIf([this](const QString& name) { return cacheFile(name) != "old"; });
+        return left;
+    }
+
+    int pictureDownloads() const { return int(server.downloads.filter("AppProfile/PF-").size()); }
+
+private:
+    const QStringList m_caches{"card", "badge", "order", "coupon", "feed", "maploc"};
+};
+
+TEST_F(SignInTest, ALoginLeadsToTheCardAndItsDigestTravelsOnce)
+{
+    storeCaches();
+    open("b1");
+    logIn("mali", "รหัส|secret");
+    EXPECT_TRUE(view("account.loadshow").visible);
+
+    const PhoneFacts& facts = phone().system.about;
+    EXPECT_EQ(server.lastPosted(1001), (Form{{"mode", "1001"},
+                                             {"uid", facts.id},
+                                             {"lang", "0"},
+                                             {"VER", "1.4"},
+                                             {"val", "mali|" + md5("รหัส|secret")},
+                                             {"UID", facts.id},
+                                             {"Dname", facts.name},
+                                             {"Dbrand", facts.brand},
+                                             {"Dmanu", facts.manufacturer},
+                                             {"Dtype", facts.device},
+                                             {"Dmodel", facts.model},
+                                             {"Dsku", facts.product},
+                                             {"Dcountry", facts.country},
+                                             {"Dlang", facts.language}}));
+
+    server.reply(1001, Welcome);
+    net();
+    EXPECT_EQ(cachesLeft(), (QStringList{"order", "coupon", "feed", "maploc"}));
+    EXPECT_FALSE(server.lastPosted(0).has("val"));
+    ASSERT_EQ(server.posted("APP_Reg.php").size(), 1);
+    EXPECT_EQ(server.lastPosted("APP_Reg.php")["notitype"], "0");
+
+    seconds(3);
+    EXPECT_EQ(server.modes(), (QList{1001, 0, 3}));
+    EXPECT_EQ(pictureDownloads(), 0);
+    EXPECT_TRUE(onStage("card"));
+    for (const char* path : {"account", "coverall", "firstscreen"})
+        EXPECT_FALSE(view(path).visible) << path;
+    EXPECT_EQ(text("account.usertxt"), "");
+}
+
+TEST_F(SignInTest, ALoginLoadsThePictureThatTheServerHolds)
+{
+    server.answer(1001, {{"ret", "1"}, {"haspf", "1"}});
+    server.holdFile("AppProfile/PF-" + md5(phone().system.about.id) + ".img");
+    open("b1");
+    logIn("mali", "secret");
+    settle();
+    EXPECT_GE(pictureDownloads(), 1);
+    EXPECT_TRUE(view("pf.loadshow").visible);
+}
+
+TEST_F(SignInTest, ARefusedLoginKeepsTheNameAndWarnsUntilAFieldIsTouched)
+{
+    server.answer(1001, Refusal);
+    open("b1");
+    logIn("mali", "");
+    logIn("", "secret");
+    EXPECT_TRUE(server.posts.isEmpty());
+    EXPECT_FALSE(view("account.warn").visible);
+
+    logIn("mali", "wrong");
+    EXPECT_EQ(server.modes(), QList{1001});
+    EXPECT_TRUE(onStage("account.warn"));
+    EXPECT_FALSE(view("account.loadshow").visible);
+    EXPECT_EQ(text("account.usertxt"), "mali");
+    EXPECT_EQ(text("account.pwdtxt"), "");
+    EXPECT_TRUE(onStage("account.pwdu"));
+    EXPECT_FALSE(onStage("account.useru"));
+
+    tap("account.pwdtxt");
+    EXPECT_FALSE(view("account.warn").visible);
+    EXPECT_FALSE(view("account.pwdu").visible);
+}
+
+TEST_F(SignInTest, TheWaitEndsWhenNoVerdictComesAndALaterOneStillCounts)
+{
+    open("b1");
+    logIn("mali", "secret");
+    tap("account.b1");
+    server.reply(1001, {{"error", "database"}});
+    seconds(29);
+    EXPECT_TRUE(view("account.loadshow").visible);
+    seconds(2);
+    EXPECT_FALSE(view("account.loadshow").visible);
+    EXPECT_TRUE(shows("No reply from the server"));
+    EXPECT_EQ(server.modes(), (QList{1001, 1001}));
+
+    server.reply(1001, Welcome);
+    seconds(3);
+    EXPECT_TRUE(onStage("card"));
+}
+
+TEST_F(SignInTest, EnterSubmitsOnlyTheOpenLoginForm)
+{
+    open("b1");
+    app().type("account.usertxt", "mali");
+    app().type("account.pwdtxt", "secret");
+    tap("account.b2");
+    app().key("Enter");
+    settle();
+    EXPECT_FALSE(view("coverall").visible);
+
+    open("b2");
+    app().type("account.phone", "0899999999");
+    app().type("account.nid", "1");
+    app().key("Enter");
+    tap("account.b2");
+    settle();
+    EXPECT_TRUE(server.posts.isEmpty());
+
+    open("b1");
+    EXPECT_EQ(text("account.usertxt") + text("account.pwdtxt"), "");
+    app().type("account.usertxt", "mali");
+    app().type("account.pwdtxt", "secret");
+    app().key("Enter");
+    EXPECT_EQ(server.modes(), QList{1001});
+}
+
+TEST_F(SignInTest, ThePasswordShowsOnlyWhileTheEyeIsHeld)
+{
+    open("b1");
+    app().type("account.pwdtxt", "secret");
+    EXPECT_FALSE(shows("secret"));
+    const QPointF eye = view("account.eye").rect.center();
+    for (const QPointF lifted : {eye, QPointF(540, 900), QPointF(20, 20)}) {
+        app().press(eye);
+        EXPECT_TRUE(shows("secret"));
+        app().release(lifted);
+        EXPECT_FALSE(shows("secret"));
+    }
+    EXPECT_TRUE(onStage("account"));
+}
+
+TEST_F(SignInTest, ThePanelArrivesInTheMiddleOfAStageThatTurnsMeanwhile)
+{
+    tap("firstscreen.btnlist.b2");
+    frames(5);
+    app().device({{"size", QJsonArray{2160, 1080}}});
+    settle();
+    EXPECT_EQ(view("account.bg").rect.center(), QPointF(1080, 540));
+    EXPECT_LE(view("account.bg").rect.height(), 1080);
+}
+
+TEST_F(SignInTest, ASignUpIsCheckedBeforeItIsSent)
+{
+    open("b2");
+    const std::tuple<QString, QString, int> cases[] = {
+        {"", "1", 3}, {"0899999999", "", 3}, {"089999999", "1", 2}, {"089-999 999x", "1", 2}};
+    for (const auto& [phoneNumber, nid, warning] : cases) {
+        signUp(phoneNumber, nid);
+        EXPECT_TRUE(view("account.warn").visible);
+        EXPECT_EQ(view("account.warn").frame, warning) << phoneNumber.toStdString();
+    }
+    EXPECT_TRUE(server.posts.isEmpty());
+
+    server.answer(1004, Refusal);
+    signUp("0899999999", "1");
+    EXPECT_EQ(server.lastPosted(1004)["val"], "0899999999|1");
+    EXPECT_EQ(view("account.warn").frame, 1);
+    EXPECT_EQ(text("account.phone"), "");
+    EXPECT_EQ(text("account.nid"), "1");
+}
+
+TEST_F(SignInTest, TheTermsOpenInTheBrowserAndTheBoxStartsUnticked)
+{
+    open("b2");
+    tap("account.b0");
+    EXPECT_EQ(app().events().urls, QStringList{"https://shop.test/pdpa.php?lang=0"});
+    for (const int frame : {2, 1, 2}) {
+        tap("account.b3");
+        EXPECT_EQ(view("account.ind").frame, frame);
+    }
+    tap("account.b2");
+    settle();
+    open("b2");
+    EXPECT_EQ(view("account.ind").frame, 1);
+}
+
+TEST_F(SignInTest, ASignUpDropsWhatWasStoredAndGoesOnWithTheNumbersItSent)
+{
+    const QString picture = "QV/CachesImg/Profile/pf.img";
+    storeCaches();
+    phone().privateStorage.write(picture, "old");
+    server.hold(0);
+    open("b2");
+    signUp("0899999999", "1234");
+    app().type("account.phone", "0800000000");
+    server.reply(1004, {{"ret", "1"}});
+    net();
+
+    EXPECT_EQ(cachesLeft(), QStringList{"maploc"});
+    EXPECT_FALSE(phone().privateStorage.read(picture));
+    app().call("AccountUpdate");
+    EXPECT_EQ(server.lastPosted("APP_Reg.php")["Phone"], "0899999999");
+
+    server.reply(0, memberConfig({{"usern", ""}}));
+    seconds(3);
+    EXPECT_FALSE(view("firstscreen").visible);
+    EXPECT_TRUE(onStage("card"));
+}
+
+} // namespace
+} // namespace tirvo
