@@ -1,8 +1,14 @@
 #pragma once
 
+#include "shop/AwardPopup.h"
+#include "shop/HowToPopup.h"
+#include "shop/OrderLookup.h"
+#include "shop/OrderScreen.h"
+#include "shop/ReceiptScreen.h"
 #include "shop/ScannedProduct.h"
 #include "shop/Scanner.h"
-#include "shop/Slip.h"
+#include "shop/ServiceReviewPopup.h"
+#include "shop/StampCard.h"
 
 namespace tirvo {
 
@@ -13,7 +19,14 @@ struct ShopRoom
 {
     explicit ShopRoom(CoreRoom& core);
 
-    Slip slip;
+    ReceiptScreen receipt;
+    ServiceReviewPopup review;
+    AwardPopup award;
+    HowToPopup howTo;
+    StampCard stamp;
+    OrderLookup lookup;
+    OrderScreen order;
+
     ScannedProduct product;
     Scanner scanner;
 };

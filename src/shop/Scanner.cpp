@@ -7,8 +7,9 @@
 #include "core/Push.h"
 #include "core/Web.h"
 #include "device/UrlPolicy.h"
+#include "shop/ReceiptScreen.h"
 #include "shop/ScannedProduct.h"
-#include "shop/Slip.h"
+#include "shop/ServiceReviewPopup.h"
 
 namespace tirvo {
 namespace {
@@ -87,7 +88,7 @@ void Scanner::qrreceiptcomplete(const Form& reply)
 {
     if (reply["QR"].isEmpty())
         return;
-    if (Slip::refused(reply))
+    if (nothingFound(reply))
         showUnrecognised();
     else if (reply["QRtype"] == "SLIP")
         showReceipt(reply);
@@ -98,7 +99,7 @@ void Scanner::qrreceiptcomplete(const Form& reply)
 void Scanner::showUnrecognised()
 {
     const Language& language = m_kit.language;
-    m_to.slip.RECEIPTval.clear();
+    m_to.receipt.RECEIPTval.clear();
     m_kit.haptics.Vibrate(Haptic::Vibration);
     m_to.dialogs.DIALOG_SHOW(language.pick("Sorry! Unrecognised QR code.", "ขออภัย ไม่พบข้อมูล"),
                              language.pick("Please try again.", "กรุณาลองใหม่อีกครั้ง"),
@@ -107,14 +108,10 @@ void Scanner::showUnrecognised()
 
 void Scanner::showReceipt(const Form& reply)
 {
-    m_to.slip.RECEIPTval = reply["QR"];
+    m_to.receipt.RECEIPTval = reply["QR"];
     m_kit.haptics.Vibrate(Haptic::Vibration);
-    m_kit.navigation.enter(ScreenId::Receipt);
-    if (numberIn(reply["review"]) == 1) {
-        m_to.slip.SlipBILL = reply["bill"];
-        m_to.slip.SlipCID = reply["cid"];
-        m_to.popups.PopOn(PopupId::ServiceReview);
-    }
+    m_to.receipt.RECEIPTINI();
+    m_to.review.offer(reply);
     if (reply.has("val"))
         requestPushes(reply);
 }

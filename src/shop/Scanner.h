@@ -11,8 +11,9 @@ class Dialogs;
 class FirstScreen;
 class PopupHost;
 class Push;
+class ReceiptScreen;
 struct ScannedProduct;
-struct Slip;
+class ServiceReviewPopup;
 class Web;
 
 /// The scan button: reads one code, asks the server what it is, and opens the receipt, the product
@@ -31,7 +32,8 @@ public:
     /// Where a code can lead.
     struct Outlets
     {
-        Slip& slip;
+        ReceiptScreen& receipt;
+        ServiceReviewPopup& review;
         ScannedProduct& product;
         PopupHost& popups;
         Dialogs& dialogs;

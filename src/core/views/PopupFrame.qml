@@ -10,6 +10,7 @@ Clip {
     property real middleHeight: 600
     property real panelWidth: 980
     property bool closable: true
+    property alias closeLayers: closeButton.data // laid over the close button
 
     readonly property real rim: 40 // the height of the top and the bottom piece
     readonly property real panelBottom: panelTop + rim + middleHeight + rim
@@ -46,6 +47,7 @@ Clip {
     }
 
     RoundClose {
+        id: closeButton
         objectName: "closebtn"
         y: popup.panelBottom - 3
         z: 1

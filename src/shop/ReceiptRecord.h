@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Language.h"
+#include "device/Form.h"
+
+namespace tirvo {
+
+/// Whether the reply to a look-up says that the server has nothing for it.
+bool nothingFound(const Form& reply);
+
+/// One till receipt, with its texts in one language.
+struct ReceiptRecord
+{
+    struct Item
+    {
+        QString barcode, name;
+        double quantity = 0;
+        double total = 0;
+    };
+
+    struct Payment
+    {
+        QString name; ///< with the masked card number, where there is one
+        QString amount;
+    };
+
+    static ReceiptRecord parse(const QString& text, const Language& language);
+
+    QString bill, taxId, registrationId;
+    QStringList heading; ///< word by word
+    QString dateAndTime;
+    QString footer;
+    double cash = 0;
+    double change = 0;
+    double beforeVat = 0;
+    double vat = 0;
+    double total = 0;
+    double cashier = 0;
+    QList<Item> items;
+    QList<Payment> payments; ///< all but cash, the coupon last
+};
+
+} // namespace tirvo
