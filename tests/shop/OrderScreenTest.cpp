@@ -28,11 +28,11 @@ TEST_F(OrderScreenTest, ListsBookingsAndOrdersAndServesThemFromTheCache)
     EXPECT_TRUE(shows("Preparing"));
     EXPECT_TRUE(shows("Completed"));
 
-    openMenu(3);
+    openMenu(12);
     openMenu(6);
     EXPECT_EQ(server.posted(6).size(), 1);
 
-    openMenu(3);
+    openMenu(12);
     seconds(60);
     server.hold(6);
     openMenu(6);
@@ -117,7 +117,7 @@ TEST_F(OrderScreenTest, AnOrdersReceiptMayAskForAReviewAndTheMenuClosesItToo)
     EXPECT_TRUE(shows("How is the service?"));
     tap("pop.closebtn");
     settle();
-    openMenu(3);
+    openMenu(12);
     app().device({{"size", QJsonArray{1080, 2000}}});
     settle();
     EXPECT_FALSE(view("receipt").visible || view("closebtn").visible);
@@ -129,11 +129,11 @@ TEST_F(OrderScreenTest, LateRepliesLeaveAnotherScreenAlone)
     tap("order.boxplace.1");
     server.hold(6);
     drag({540, 1300}, {540, 1500});
-    openMenu(3);
+    openMenu(12);
     server.reply(2000, {{"QR", sampleReceipt()}});
     server.reply(6, orders(2));
     settle();
-    EXPECT_EQ(nowM(), 3);
+    EXPECT_EQ(nowM(), 12);
     EXPECT_FALSE(onStage("order") || onStage("receipt"));
 }
 

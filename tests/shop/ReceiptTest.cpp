@@ -37,12 +37,13 @@ TEST(ReceiptRecordTest, ListsPaymentsWithMaskedCardsAndWorksOutTheChange)
 TEST_F(ReceiptTest, AScannedReceiptReplacesTheScreenWithItsTaxInvoice)
 {
     startAsMember();
+    openMenu(12);
     scanReceipt(sampleReceipt({}, 9));
     scanReceipt(sampleReceipt({{10, "20"}}));
 
     EXPECT_EQ(nowM(), 42);
     EXPECT_EQ(view("receipt").y, Top);
-    EXPECT_FALSE(view("card").visible || view("closebtn").visible || popon());
+    EXPECT_FALSE(view("shelf").visible || view("closebtn").visible || popon());
     const std::pair<QString, QString> lines[] = {
         {"headtxt.t0", "Riverside"},
         {"headtxt.t1", "Tel.074"},
@@ -73,7 +74,7 @@ TEST_F(ReceiptTest, AScannedReceiptReplacesTheScreenWithItsTaxInvoice)
     EXPECT_NEAR(view("receipt.h2").rect.height(), 324 + 3 * 47, 0.01);
     EXPECT_EQ(view("receipt.h3").y - view("receipt.h2").y, 324 + 3 * 47);
 
-    openMenu(3);
+    openMenu(12);
     EXPECT_FALSE(view("receipt").visible);
 }
 

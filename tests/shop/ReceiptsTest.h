@@ -51,6 +51,7 @@ protected:
     void openOrders(const Form& reply)
     {
         server.answer(6, reply);
+        server.answer(9, {{"ret", "1"}}); // the shelf stands for any other screen
         startAsMember();
         openMenu(6);
         app().events();

@@ -92,13 +92,14 @@ TEST_F(ScannerTest, AnUnknownCodeGivesAnAlertAndAnUnusableReplyNothing)
 TEST_F(ScannerTest, AReceiptsPushesGoOutInOrderAndInTheMembersLanguage)
 {
     startInThai();
+    app().root().core().member.cardNumber = "0899";
     scanReceipt(sampleReceipt(), {{"v1", "1>One"}, {"v2", "2>Two"}});
     EXPECT_TRUE(server.posted("App_PushList.php").isEmpty());
 
     scanReceipt(sampleReceipt(),
                 {{"v4", "4>Four|"}, {"val", "a|b"}, {"v1", "1>One|หนึ่ง"}, {"v2", "2>Two"}});
     const auto push = [](const QString& mode, const QString& val) {
-        return Form{{"mem", "0812345678"}, {"mode", mode}, {"val", val}};
+        return Form{{"mem", "0899"}, {"mode", mode}, {"val", val}};
     };
     EXPECT_EQ(server.posted("App_PushList.php"), (QList{push("1", "a|b"), push("2", "1|หนึ่ง"),
                                                         push("2", "2|Two"), push("2", "4|Four")}));

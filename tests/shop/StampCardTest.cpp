@@ -81,7 +81,7 @@ TEST_F(StampCardTest, TheNextVisitShowsTheOrdersWhenTheQuietReloadIsLost)
     EXPECT_FALSE(app().field("OFFLINE").toInt());
 
     server.answer(6, orders(1, "3¦0"));
-    openMenu(3);
+    openMenu(12);
     openMenu(6);
     EXPECT_EQ(view("order").y, Top);
     EXPECT_EQ(card(), "###o..+");
