@@ -1,0 +1,51 @@
+#include "support/AppTest.h"
+
+namespace tirvo {
+namespace {
+
+using LayoutPass = AppTest;
+
+TEST_F(LayoutPass, EachKindOfPhoneHasItsOwnBars)
+{
+    const double small = 1 / 1.8;
+    const double dense = 401.0 / 463;
+    const struct
+    {
+        QJsonObject phone;
+        double MUL, TOPH, GAPTOP, BARY, menuY;
+    } cases[] = {
+        {{}, 1, 240, 60, 2210, -60},
+        {{{"brand", "Apple"}}, 1, 300, 0, 2160, 0},
+        {{{"brand", "Apple"}, {"size", QJsonArray{1080, 1920}}}, 1, 240, 60, 1970, -60},
+        {{{"size", QJsonArray{2160, 1080}}}, 1, 240, 100, 1130, -100},
+        {{{"size", QJsonArray{720, 1440}}}, small, 240 * small, 60, 1530, -60 * small},
+        {{{"dpi", 463}}, dense, 240 * dense, 60, 2160 + 50 / dense, -60 * dense},
+    };
+    server.answer(0, memberConfig({{"mlist", "3¦6¦8¦9¦11"}}));
+    for (const auto& [keys, MUL, TOPH, GAPTOP, BARY, menuY] : cases) {
+        restart(keys);
+        EXPECT_DOUBLE_EQ(app().field("MUL").toDouble(), MUL);
+        EXPECT_DOUBLE_EQ(app().field("TOPH").toDouble(), TOPH);
+        EXPECT_DOUBLE_EQ(app().field("GAPTOP").toDouble(), GAPTOP);
+        EXPECT_DOUBLE_EQ(view("bar").y, BARY);
+        EXPECT_DOUBLE_EQ(view("mainmenu").y, menuY);
+        EXPECT_DOUBLE_EQ(view("m2").y, BARY - 125);
+        EXPECT_DOUBLE_EQ(view("m2").x, app().field("W").toDouble() * 3 / 10);
+    }
+}
+
+TEST_F(LayoutPass, TheThemeCrossFadesAfterTheSystem)
+{
+    const auto page = [&] { return app().shot().pixelColor(5, 1990).name(); };
+    startAsMember();
+    EXPECT_EQ(page(), "#f7f3f0");
+    app().device({{"dark", true}});
+    EXPECT_EQ(view("bg.inside").frame, 2);
+    frames(3);
+    EXPECT_TRUE(page() != "#f7f3f0" && page() != "#151211");
+    frames(27);
+    EXPECT_EQ(page(), "#151211");
+}
+
+} // namespace
+} // namespace tirvo
