@@ -1,10 +1,7 @@
 #include "standin/Standin.h"
 
-#include "standin/art/Gallery.h"
-#include "standin/samples/ConsentPage.h"
+#include "standin/Downloads.h"
 #include "standin/shop/Modes.h"
-
-#include <QRegularExpression>
 
 #include <httplib.h>
 
@@ -63,22 +60,6 @@ void onPost(httplib::Server& server, const char* path, std::function<Form(const 
     });
 }
 
-Download download(Shop& shop, const httplib::Request& request)
-{
-    const QString path = QString::fromStdString(request.path);
-    if (path == "/pdpa.php") {
-        const Language language =
-            languageOf(QString::fromStdString(request.get_param_value("lang")));
-        return {consentPage(language).toUtf8(), "text/html; charset=utf-8"};
-    }
-    const auto own = QRegularExpression(R"(\A/AppProfile/P([FB])-(\w+)\.img\z)").match(path);
-    if (own.hasMatch()) {
-        const auto kind = own.captured(1) == "F" ? PictureKind::Portrait : PictureKind::Background;
-        return {shop.memberPicture(kind, own.captured(2)), "image/png"};
-    }
-    return drawnPicture(path);
-}
-
 } // namespace
 
 std::unique_ptr<Standin> Standin::start(const Options& options)
@@ -130,14 +111,14 @@ void Standin::route()
            [this](const Post& post) { return m_shop.upload(post.fields, post.file); });
     onPost(*m_server, "/App_PushList.php", [](const Post&) { return done(); });
 
-    m_server->Get("/.{0,200}",
-                  [this](const httplib::Request& request, httplib::Response& response) {
-                      const auto [bytes, type] = download(m_shop, request);
-                      if (bytes.isEmpty())
-                          response.status = NotFound;
-                      else
-                          response.set_content(bytes.toStdString(), type);
-                  });
+    m_server->Get("/.{0,200}", [this](const httplib::Request& request,
+                                      httplib::Response& response) {
+        const auto [bytes, type] = download(m_shop, QUrl(QString::fromStdString(request.target)));
+        if (bytes.isEmpty())
+            response.status = NotFound;
+        else
+            response.set_content(bytes.toStdString(), type);
+    });
 }
 
 bool Standin::listen(int port)

@@ -1,0 +1,250 @@
+#include "stress/Monkey.h"
+
+#include "display/Text.h"
+#include "standin/samples/Codes.h"
+#include "support/Pictures.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+namespace tirvo {
+namespace {
+
+/// The named items that are on display: most of what can be pressed is among them.
+void collectNamed(QQuickItem* item, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible())
+        return;
+    if (!item->objectName().isEmpty() && item->width() > 0)
+        found += item;
+    for (QQuickItem* child : item->childItems())
+        collectNamed(child, found);
+}
+
+/// Those of them that a press at their centre would reach.
+QList<Clip> withinReach(Stage& stage)
+{
+    QList<QQuickItem*> named;
+    collectNamed(stage.item(), named);
+    QList<Clip> reachable;
+    for (QQuickItem* item : std::as_const(named)) {
+        const Clip clip = stage.clipOf(item);
+        const QPointF centre = clip.toStage({item->width() / 2, item->height() / 2});
+        if (QRectF({}, stage.size()).contains(centre) &&
+            clip.contains(stage.input().shapeAt(centre)))
+            reachable += clip;
+    }
+    return reachable;
+}
+
+} // namespace
+
+Monkey::Monkey(Visit& visit, quint32 seed)
+    : m_visit(visit), m_dice(seed), m_photo(visit.home() + "/photo.png")
+{
+    QFile file(m_photo);
+    if (file.open(QFile::WriteOnly))
+        file.write(tinyPng(Qt::green, {40, 30}));
+}
+
+void Monkey::step()
+{
+    static constexpr Habit Habits[] = {
+        {300, &Monkey::poke},     {20, &Monkey::fumble},
+        {15, &Monkey::type},      {5, &Monkey::pinch},
+        {300, &Monkey::wait},     {15, &Monkey::dawdle},
+        {230, &Monkey::receive},  {50, &Monkey::receiveOutOfOrder},
+        {12, &Monkey::loseReply}, {8, &Monkey::turn},
+        {10, &Monkey::tilt},      {6, &Monkey::switchTheme},
+        {22, &Monkey::scan},      {2, &Monkey::openProfile},
+        {5, &Monkey::logOutOrIn},
+    };
+    m_touched = false;
+    int roll = m_dice.below(1000);
+    for (const auto& [weight, act] : Habits) {
+        if ((roll -= weight) < 0)
+            return (this->*act)();
+    }
+}
+
+void Monkey::poke()
+{
+    m_touched = true;
+    if (answerThePhone())
+        return;
+    if (m_dice.oneIn(5))
+        drag();
+    else
+        tap();
+}
+
+QPointF Monkey::somewhere()
+{
+    Stage& stage = app().stage();
+    if (!m_dice.oneIn(4)) {
+        if (const QList<Clip> targets = withinReach(stage); !targets.isEmpty())
+            return m_dice.pick(targets).stageRect().center();
+    }
+    const double x = m_dice.between(0, stage.size().width());
+    return {x, m_dice.between(0, stage.size().height())};
+}
+
+/// Deals with whatever the phone shows over the app, if it shows anything.
+bool Monkey::answerThePhone()
+{
+    ScriptedPhone& phone = app().phone();
+    if (const auto dialog = app().dialog()) {
+        if (dialog->kind == DialogRequest::Kind::Date && dialog->calendar.latest)
+            app().pickDate(*dialog->calendar.latest);
+        else if (!dialog->buttons.isEmpty())
+            app().choose(m_dice.pick(dialog->buttons).label);
+    } else if (phone.scanner.isOpen()) {
+        app().scan(m_dice.pick(standin::sampleCodes()).text);
+    } else if (phone.photos.open) {
+        app().photo(m_dice.oneIn(4) ? m_visit.home() + "/missing.jpg" : m_photo);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Monkey::tap()
+{
+    const QPointF place = somewhere();
+    app().press(place);
+    app().release(place);
+}
+
+void Monkey::drag()
+{
+    const QPointF from = somewhere();
+    const double dx = m_dice.oneIn(3) ? m_dice.between(-900, 900) : 0;
+    const QPointF to = from + QPointF(dx, m_dice.between(-900, 900));
+    app().press(from);
+    app().move((from + to) / 2);
+    app().release(to);
+}
+
+/// Holds a finger down while time passes and replies arrive.
+void Monkey::fumble()
+{
+    m_touched = true;
+    const QPointF place = somewhere();
+    app().press(place);
+    wait();
+    receive();
+    app().release(m_dice.oneIn(2) ? place : somewhere());
+}
+
+void Monkey::type()
+{
+    static constexpr const char* Words[] = {"",      "0890001111", "somchai", "tirvo123", "a@b.co",
+                                            "1.2.3", "<b>¦→█|",    "น้ำดื่ม",    "99999999"};
+    for (const Clip& clip : withinReach(app().stage())) {
+        if (clip.item()->inherits("QQuickTextInput") && !m_dice.oneIn(3)) {
+            Field(clip).focus();
+            Field(clip).setText(m_dice.pick(Words));
+        }
+    }
+    if (m_dice.oneIn(4))
+        app().key("Enter");
+}
+
+void Monkey::pinch()
+{
+    app().pinch(m_dice.between(0.2, 5));
+}
+
+void Monkey::wait()
+{
+    app().frames(1 + m_dice.below(70));
+    app().net();
+}
+
+void Monkey::dawdle()
+{
+    app().frames(m_dice.oneIn(5) ? 2000 : 320);
+}
+
+void Monkey::receive()
+{
+    for (int count = m_dice.below(12); count > 0 && m_visit.shop().waiting() > 0; --count)
+        m_visit.shop().deliver(0);
+}
+
+void Monkey::receiveOutOfOrder()
+{
+    if (m_visit.shop().waiting() > 0)
+        m_visit.shop().deliver(m_dice.below(m_visit.shop().waiting()));
+}
+
+void Monkey::loseReply()
+{
+    if (m_visit.shop().waiting() > 0)
+        m_visit.shop().lose(m_dice.below(m_visit.shop().waiting()));
+}
+
+void Monkey::turn()
+{
+    const QSize size = app().stage().size().toSize();
+    const int shorter = std::min(size.width(), size.height());
+    const int longer = std::max(size.width(), size.height());
+    app().device(
+        {{"size", m_dice.oneIn(4) ? QJsonArray{longer, shorter} : QJsonArray{shorter, longer}}});
+}
+
+void Monkey::tilt()
+{
+    const double roll = m_dice.between(-90, 90);
+    app().device({{"tilt", QJsonArray{roll, m_dice.between(-180, 180)}}});
+}
+
+void Monkey::switchTheme()
+{
+    app().device({{"dark", m_dice.oneIn(2)}});
+}
+
+void Monkey::scan()
+{
+    if (app().field("INI") == 1 && !app().dialog()) {
+        const QPointF button = app().view("qr").rect.center();
+        app().press(button);
+        app().release(button);
+        m_touched = true;
+    }
+    if (app().phone().scanner.isOpen())
+        answerThePhone();
+}
+
+void Monkey::openProfile()
+{
+    if (app().field("INI") == 1)
+        app().call("PROFILEINI");
+}
+
+void Monkey::logOutOrIn()
+{
+    static constexpr const char* Members[] = {"somchai", "somchai", "malee", "guest"};
+    if (app().field("INI") == 1) {
+        if (m_dice.oneIn(3))
+            app().call("LOGOUT");
+        return;
+    }
+    try {
+        m_visit.logIn(m_dice.pick(Members));
+    } catch (const ScriptError&) {
+        // Something lay over the welcome buttons. There will be another try.
+    }
+}
+
+testing::AssertionResult showsNoNonsense(ScriptedApp& app)
+{
+    static const QRegularExpression nonsense(R"(\b(nan|inf|infinity|undefined|null)\b)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QStringList found = app.texts().filter(nonsense);
+    return testing::AssertionResult(found.isEmpty()) << found.join(" | ").toStdString();
+}
+
+} // namespace tirvo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "stress/Dice.h"
+#include "tour/Visit.h"
+
+#include <gtest/gtest.h>
+
+namespace tirvo {
+
+/// A shopper with no idea what they are doing, on a network that is no better.
+class Monkey
+{
+public:
+    Monkey(Visit& visit, quint32 seed);
+
+    /// Does one thing of any kind.
+    void step();
+    /// Taps, drags or answers once, and leaves the phone and the network alone.
+    void poke();
+    /// Whether the last step was a finger's doing.
+    bool touched() const { return m_touched; }
+
+private:
+    struct Habit
+    {
+        int weight;
+        void (Monkey::*act)();
+    };
+
+    ScriptedApp& app() { return m_visit.app(); }
+    QPointF somewhere();
+    bool answerThePhone();
+
+    void tap();
+    void drag();
+    void fumble();
+    void type();
+    void pinch();
+    void wait();
+    void dawdle();
+    void receive();
+    void receiveOutOfOrder();
+    void loseReply();
+    void turn();
+    void tilt();
+    void switchTheme();
+    void scan();
+    void openProfile();
+    void logOutOrIn();
+
+    Visit& m_visit;
+    Dice m_dice;
+    QString m_photo;
+    bool m_touched = false;
+};
+
+/// No text on the stage betrays a failed sum or a missing value.
+testing::AssertionResult showsNoNonsense(ScriptedApp& app);
+
+} // namespace tirvo

@@ -1,0 +1,43 @@
+#include "tour/SampleShop.h"
+
+#include "standin/Downloads.h"
+
+#include <QFile>
+
+namespace tirvo {
+
+void SampleShop::post(const QString& url, const Form& form, Replied replied)
+{
+    Form reply;
+    if (url.endsWith("App_Core.php")) {
+        reply = ask(form);
+        fire(onCorePost, form, reply);
+    } else if (url.endsWith("APP_Reg.php")) {
+        reply = m_shop.registration(form);
+    }
+    m_answers += [replied, reply] { fire(replied, reply); };
+}
+
+void SampleShop::upload(const QString&, const Form& form, const QString&, const QString& filePath,
+                        std::function<void()> done)
+{
+    QFile file(filePath);
+    if (!file.open(QFile::ReadOnly))
+        return;
+    m_shop.upload(form, file.readAll());
+    m_answers += std::move(done);
+}
+
+void SampleShop::download(const QString& url, Downloaded downloaded)
+{
+    // Drawing is slow, and only the members' own pictures ever change.
+    if (!m_drawn.contains(url) || url.contains("AppProfile/"))
+        m_drawn[url] = url.startsWith(Base) ? standin::download(m_shop, url).bytes : QByteArray();
+
+    QByteArray bytes = m_drawn[url];
+    fire(onDownload, bytes);
+    m_answers +=
+        [downloaded, bytes] { downloaded(bytes.isEmpty() ? std::nullopt : std::optional(bytes)); };
+}
+
+} // namespace tirvo
