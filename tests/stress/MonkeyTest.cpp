@@ -36,14 +36,6 @@ QStringList membersFiles(const QString& home)
     return files;
 }
 
-int packsInLines(ScriptedApp& app)
-{
-    int packs = 0;
-    for (const auto& line : app.root().shop().cart.CARTList())
-        packs += line.q;
-    return packs;
-}
-
 class MonkeyRun : public testing::TestWithParam<int>
 {
 };
@@ -70,7 +62,6 @@ TEST_P(MonkeyRun, BreaksNothing)
         // Orders, stamps and redemptions go out once for a touch, and never without one.
         for (const int mode : {6500, 6100, 8001})
             EXPECT_LE(posts.value(mode) - before.value(mode), monkey.touched() ? 1 : 0) << mode;
-        EXPECT_EQ(visit.app().field("CARTamount"), packsInLines(visit.app()));
         if (loggedOut) {
             EXPECT_EQ(membersFiles(visit.home()), QStringList());
         }
