@@ -52,7 +52,11 @@ ProfileScreen::ProfileScreen(const ScreenKit& kit, const Clip& view, const Membe
             m_background.animate(followingPose(), strongOut(30));
     });
     kit.navigation.add(Id, *this);
-    kit.operations.add("PROFILEINI", [this] { PROFILEINI(); });
+    // Whoever opens it by name has not closed the other screens, as the side menu does.
+    kit.operations.add("PROFILEINI", [this] {
+        m_kit.navigation.ALLOUT();
+        PROFILEINI();
+    });
 }
 
 void ProfileScreen::showNames() const

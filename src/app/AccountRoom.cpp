@@ -9,7 +9,7 @@ AccountRoom::AccountRoom(CoreRoom& core)
       viewer(core.stage, core.root["vi"], core.metrics, core.touch, core.cover),
       pictures(core.screenKit,
                {core.root["pf"], core.root["mainmenu"], core.root["profile"],
-                core.root.find("rv.content.inside.profileshow.pf.imgplace")},
+                core.root["rv.content.inside.profileshow.pf.imgplace"]},
                core.pictures, core.phone.photos, core.dialogs, viewer),
       profile(core.screenKit, core.root["profile"], core.member, pictures, core.faceId, core.tilt),
       sideMenu(core.screenKit, core.root, core.member, pictures, profile),

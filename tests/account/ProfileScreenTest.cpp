@@ -17,7 +17,6 @@ protected:
 
     void openProfile()
     {
-        core().navigation.ALLOUT();
         app().call("PROFILEINI");
         settle();
     }
@@ -33,6 +32,7 @@ TEST_F(ProfileScreenTest, ShowsTheNamesAndServesItsCacheFileWhileThatIsFresh)
 {
     openProfile();
     EXPECT_EQ(view("profile").y, Top);
+    EXPECT_FALSE(view("card").visible);
     EXPECT_EQ(text("profile.t1"), "Mali");
     EXPECT_EQ(text("profile.t2"), "Mali Jaidee");
     EXPECT_EQ(cacheFile("profile"), "a¦b→c");
