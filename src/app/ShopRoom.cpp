@@ -11,6 +11,7 @@ ShopRoom::ShopRoom(CoreRoom& core)
       stamp(core.screenKit, core.root["order"], core.pictures, core.phone.clock, award),
       lookup(core.screenKit, core.scrambler, core.dialogs, core.closeButton, receipt, review),
       order(core.screenKit, core.root["order"], core.member, core.popups, stamp, lookup),
+      buying(core, product),
       scanner(core.screenKit, core.root["qr"], core.firstScreen,
               {core.phone.scanner, core.phone.permissions, core.device,
                core.phone.system.facts().resolution.width()},

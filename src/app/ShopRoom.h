@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Buying.h"
 #include "shop/AwardPopup.h"
 #include "shop/HowToPopup.h"
 #include "shop/OrderLookup.h"
@@ -28,6 +29,7 @@ struct ShopRoom
     OrderScreen order;
 
     ScannedProduct product;
+    Buying buying;
     Scanner scanner;
 };
 

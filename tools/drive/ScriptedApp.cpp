@@ -2,6 +2,7 @@
 
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
+#include "app/ShopRoom.h"
 #include "display/Text.h"
 #include "drive/DeviceKeys.h"
 #include "drive/SeenTexts.h"
@@ -170,6 +171,7 @@ QJsonValue ScriptedApp::field(const QString& name)
         {"GAPTOP", core.metrics.GAPTOP},
         {"BARY", core.metrics.BARY},
         {"popon", int(core.popups.popon)},
+        {"CARTamount", root().shop().buying.cart.CARTamount()},
     };
     if (!fields.contains(name))
         throw ScriptError("there is no field \"" + name + '"');

@@ -1,3 +1,8 @@
 import Tirvo.Display
 
-Clip {}
+// Carries a product's picture from its pop-up into the basket.
+Clip {
+    enabled: false
+
+    Clip { objectName: "imgplace" }
+}

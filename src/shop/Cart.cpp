@@ -1,0 +1,61 @@
+#include "shop/Cart.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tirvo {
+
+int Cart::CARTamount() const
+{
+    qint64 packs = 0;
+    for (const CartLine& line : m_lines)
+        packs += line.q;
+    return int(std::min<qint64>(packs, std::numeric_limits<int>::max()));
+}
+
+const CartLine* Cart::find(const QString& bar) const
+{
+    const auto found = std::ranges::find(m_lines, bar, &CartLine::bar);
+    return found == m_lines.end() ? nullptr : &*found;
+}
+
+int Cart::quantityOf(const QString& bar) const
+{
+    const CartLine* line = find(bar);
+    return line ? line->q : 0;
+}
+
+void Cart::add(CartLine line)
+{
+    line.q += quantityOf(line.bar);
+    remove(line.bar);
+    m_lines += std::move(line);
+}
+
+void Cart::step(const QString& bar, int by)
+{
+    const auto found = std::ranges::find(m_lines, bar, &CartLine::bar);
+    if (found != m_lines.end())
+        found->q += by;
+}
+
+void Cart::remove(const QString& bar)
+{
+    m_lines.removeIf([bar](const CartLine& line) { return line.bar == bar; });
+}
+
+void Cart::clear()
+{
+    m_lines.clear();
+    emptied.notify();
+}
+
+Satang Cart::sum(double CartLine::*price) const
+{
+    Satang money = 0;
+    for (const CartLine& line : m_lines)
+        money += toSatang(line.*price * line.q);
+    return money;
+}
+
+} // namespace tirvo

@@ -1,0 +1,94 @@
+#include "shop/OrderSender.h"
+
+#include "core/Dialogs.h"
+#include "core/Member.h"
+#include "core/PopupHost.h"
+#include "shop/Cart.h"
+#include "shop/CheckoutPanel.h"
+
+namespace tirvo {
+namespace {
+
+constexpr double Refused = -1;
+
+} // namespace
+
+OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popups, Member& member,
+                         Cart& cart, CheckoutPanel& checkout)
+    : m_kit(kit), m_dialogs(dialogs), m_popups(popups), m_member(member), m_cart(cart),
+      m_checkout(checkout), m_patience(kit.stage.ticker())
+{
+    checkout.submitted.add([this] { submit(); });
+    member.loggedOut.add([this] { endWait(); });
+}
+
+void OrderSender::submit()
+{
+    const Delivery delivery = m_checkout.choices().delivery;
+    // The server takes no parcel orders.
+    if (delivery == Delivery::Express)
+        return;
+    if (delivery == Delivery::Home && toSatang(m_member.MONEY) < m_cart.total())
+        return askForTopUp();
+
+    m_checkout.setOrderUnderWay(true);
+    m_dialogs.DIALOG_LOADING();
+    // When the dialog gives up and says so, whether to try again is for the member to decide.
+    m_patience.after(Dialogs::PatienceMilliseconds, [this] { endWait(); });
+    SHIPPAYDO();
+}
+
+void OrderSender::askForTopUp()
+{
+    alert("Please top up the wallet|กรุณาเติมเงินใส่ Wallet",
+          "Sorry, your request could not be processed due to insufficient funds in wallet|"
+          "ขออภัย ไม่สามารถดำเนินการตามคำขอของคุณได้เนื่องจากเงินใน Wallet ไม่เพียงพอ ");
+    m_popups.PopOn(PopupId::TopUp);
+}
+
+void OrderSender::SHIPPAYDO()
+{
+    m_kit.network.NETCheck();
+    m_kit.server.postCore(
+        CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
+        [this, order = ++m_ordersSent](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
+}
+
+void OrderSender::SHIPPAYDOAFTER(const Form& reply, int order)
+{
+    const bool refused = toNumber(reply["ret"]) == Refused;
+    // The late refusal of an order that has been sent again says nothing about the new one.
+    if (refused && order != m_ordersSent)
+        return;
+
+    m_kit.network.NETUncheck();
+    endWait();
+    m_dialogs.DIALOG_UNLOADING();
+    if (refused) {
+        return alert("Sorry. The system cannot process your request at this time.|"
+                     "ขออภัย ระบบไม่สามารถดำเนินการได้ในขณะนี้",
+                     "Please try again later|กรุณาลองใหม่ภายหลัง");
+    }
+
+    m_cart.clear();
+    alert("Order sent!|ส่งคำสั่งซื้อแล้ว!",
+          "Please check at 'My orders' tab|ตรวจสอบคำสั่งซื้อของคุณได้ที่เมนู 'คำสั่งซื้อของฉัน'");
+    m_checkout.SHIP_OFF();
+    m_kit.navigation.nowM = ScreenId::Orders;
+    m_kit.navigation.callmenu();
+}
+
+void OrderSender::endWait()
+{
+    m_patience.stop();
+    m_checkout.setOrderUnderWay(false);
+}
+
+void OrderSender::alert(const QString& title, const QString& message)
+{
+    const Language& language = m_kit.language;
+    m_dialogs.DIALOG_SHOW(language.langshow(title), language.langshow(message),
+                          language.langshow("OK|ตกลง"));
+}
+
+} // namespace tirvo
