@@ -1,0 +1,218 @@
+#include "BuyingTest.h"
+
+namespace tirvo {
+namespace {
+
+const QString Pay = "ship.downsum.pay.b";
+
+class CheckoutTest : public BuyingTest
+{
+protected:
+    void openCheckout()
+    {
+        use("iconbasket");
+        use("cart.downsum.pay.b");
+    }
+
+    /// With tea and rice for 191 baht.
+    void checkOut(const Form& config = {})
+    {
+        startAsMember(config);
+        buy(Tea, 2);
+        buy(Rice);
+        openCheckout();
+    }
+
+    void chooseDeliveryByWallet()
+    {
+        use("ship.d2.btn");
+        use("ship.p2.btn");
+    }
+
+    bool buttonOn() { return view("ship.downsum.pay.bg").frame == 2; }
+    qsizetype orders() const { return server.posted(6500).size(); }
+};
+
+TEST_F(CheckoutTest, SendsAPickupOrderOnceABranchAndATimeAreChosen)
+{
+    server.answer(6501, {{"ret", Branches}});
+    server.answer(6500, {{"ret", "1"}});
+    checkOut();
+    use("ship.d1.btn");
+    use("ship.p1.btn");
+    EXPECT_EQ(view("ship.headpay").y - view("ship.d1").y, 900);
+
+    use("ship.bbtn");
+    use("pop.inside.closebtn");
+    EXPECT_TRUE(shows("[Please select branch]"));
+    use("ship.bbtn");
+    use("pop.inside.boxplace.2.bg2");
+    EXPECT_EQ(text("ship.btxt"), "South Gate");
+    use("ship.mapbtn");
+    EXPECT_TRUE(app().events().urls.value(0).endsWith("daddr=8.5,100.47"));
+    EXPECT_FALSE(buttonOn());
+
+    tap("ship.bdbtn");
+    EXPECT_TRUE(dialog().calendar.latest == QDate(2027, 3, 8));
+    app().pickDate({2027, 3, 1});
+    EXPECT_EQ(dialogButtons().first(), "11:00");
+    choose("11:30");
+    EXPECT_EQ(text("ship.bdtxt"), "11:30 Today");
+
+    // Another day without a slot changes nothing.
+    tap("ship.bdbtn");
+    app().pickDate({2027, 3, 5});
+    choose("Cancel");
+
+    use(Pay);
+    ASSERT_EQ(orders(), 1);
+    EXPECT_EQ(server.lastPosted(6500)["val"], "A!2!35.5#B!1!120#|1|12|2027-03-01 11:30:00|1");
+    EXPECT_EQ(dialog().title, "Order sent!");
+    choose("OK");
+    EXPECT_EQ(packsInCart(), 0);
+    EXPECT_EQ(app().field("nowM"), 6);
+    EXPECT_FALSE(onStage("ship"));
+    EXPECT_FALSE(onStage("iconbasket"));
+
+    buy(Rice);
+    use("iconbasket");
+    EXPECT_TRUE(shows("Branch Riverside"));
+    use("cart.downsum.pay.b");
+    EXPECT_FALSE(view("ship.d1.light").visible);
+    use("ship.d1.btn");
+    use("ship.p1.btn");
+    EXPECT_TRUE(shows("[Please select branch]"));
+    EXPECT_TRUE(shows("[Please select pickup date]"));
+    EXPECT_FALSE(buttonOn());
+}
+
+TEST_F(CheckoutTest, OffersOnlyWhatTheServerAllowsAndSendsNoParcelOrder)
+{
+    checkOut({{"ship", "1|0|1"}, {"pay", "1|0"}});
+    app().events();
+    for (const QString box : {"ship.d2", "ship.p2", "ship.p3"}) {
+        use(box + ".btn");
+        EXPECT_FALSE(view(box + ".light").visible);
+    }
+    EXPECT_TRUE(app().events().haptics.isEmpty());
+
+    use("ship.d1.btn");
+    use("ship.d3.btn");
+    use("ship.p1.btn");
+    EXPECT_FALSE(view("ship.d1.light").visible);
+    EXPECT_FALSE(onStage("ship.grouppick"));
+    use(Pay);
+    EXPECT_FALSE(buttonOn());
+    EXPECT_EQ(orders(), 0);
+    EXPECT_FALSE(app().dialog());
+}
+
+TEST_F(CheckoutTest, DeliveryNeedsTheTotalInTheWalletToTheSatang)
+{
+    // As floating-point numbers, 3 times 0.1 are more than 0.3.
+    for (const QString balance : {"0.29", "0.3"}) {
+        server.answer(3, {{"cardinfo", memberCard()["cardinfo"].replace("300.50", balance)}});
+        startAsMember();
+        buy(Milk, 3);
+        openCheckout();
+        chooseDeliveryByWallet();
+        tap(Pay);
+        const bool enough = balance == "0.3";
+        EXPECT_EQ(dialog().title, enough ? "In progress" : "Please top up the wallet");
+        EXPECT_EQ(view("pop").frame == 7, !enough);
+        EXPECT_EQ(orders(), enough ? 1 : 0);
+        seconds(61); // the card's cache file goes stale
+        quit();
+    }
+    EXPECT_EQ(server.lastPosted(6500)["val"], "C!3!0.1#|2|||2");
+}
+
+TEST_F(CheckoutTest, ARefusedOrderCanBeSentAgain)
+{
+    server.answer(6500, {{"ret", "-1"}});
+    checkOut();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    EXPECT_EQ(dialog().message, "Please try again later");
+    choose("OK");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(packsInCart(), 3);
+
+    tap(Pay);
+    ASSERT_EQ(orders(), 2);
+    EXPECT_EQ(server.posted(6500)[0]["val"], server.posted(6500)[1]["val"]);
+}
+
+TEST_F(CheckoutTest, ASilentServerGetsOneOrderAndItsLateReplyCounts)
+{
+    checkOut();
+    chooseDeliveryByWallet();
+    const QPointF button = view(Pay).rect.center();
+    tap(Pay);
+    seconds(10);
+    tap("ship.p1.btn");
+    drag(button, button);
+    EXPECT_FALSE(buttonOn());
+    EXPECT_EQ(dialog().title, "In progress");
+
+    seconds(25);
+    choose("Close");
+    EXPECT_EQ(orders(), 1);
+    drag({100, 1000}, {600, 1000});
+    settle();
+    EXPECT_TRUE(onStage("iconbasket"));
+
+    server.reply(6500, {});
+    settle();
+    EXPECT_EQ(dialog().title, "Order sent!");
+    EXPECT_EQ(packsInCart(), 0);
+    EXPECT_FALSE(onStage("iconbasket"));
+}
+
+TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
+{
+    checkOut();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    seconds(31);
+    choose("Close");
+    tap(Pay);
+    ASSERT_EQ(orders(), 2);
+
+    server.reply(6500, {{"ret", "-1"}});
+    net();
+    EXPECT_EQ(dialog().title, "In progress");
+    EXPECT_FALSE(buttonOn());
+}
+
+TEST_F(CheckoutTest, ABranchListOpensNothingOnceTheCheckoutIsClosed)
+{
+    checkOut();
+    use("ship.d1.btn");
+    tap("ship.bbtn");
+    drag({100, 1000}, {600, 1000});
+    server.reply(6501, {{"ret", Branches}});
+    settle();
+    EXPECT_EQ(app().field("popon"), 0);
+}
+
+TEST_F(CheckoutTest, AProductThatArrivesOverItLeadsBackToTheCart)
+{
+    startAsMember();
+    buy(Rice);
+    server.hold(2001);
+    tap("qr");
+    app().scan("code");
+    openCheckout();
+    server.reply(2001, {{"QRtype", "BAR"}, {"QR", Tea}, {"QRB", Branches}});
+    settle();
+    use("pop.inside.b3");
+
+    EXPECT_FALSE(onStage("ship"));
+    EXPECT_FALSE(onStage("iconbasket"));
+    EXPECT_TRUE(onStage("cart"));
+    EXPECT_EQ(column("cart.boxplace", "t.t"), QStringList({"Tea", "Rice"}));
+}
+
+} // namespace
+} // namespace tirvo

@@ -1,0 +1,140 @@
+#include "BuyingTest.h"
+
+namespace tirvo {
+namespace {
+
+using ProductPopupTest = BuyingTest;
+
+const QString Rows = "pop.inside.boxplace";
+
+TEST_F(ProductPopupTest, PricesAnAmountAndPutsItIntoTheCartOnce)
+{
+    server.serve("a.png", tinyPng());
+    startAsMember();
+    scan(Tea);
+    EXPECT_EQ(text("pop.inside.price"), "35.50");
+    EXPECT_EQ(text("pop.inside.pricefrom").remove(u'\u0336'), "฿40.00 (-11.25%)");
+    EXPECT_EQ(text("pop.inside.pricetodate"), "Member discount");
+    EXPECT_EQ(text("pop.inside.btxt.t"), "Branch: Riverside  [20]");
+    EXPECT_FALSE(view("pop.inside.b1").visible);
+
+    for (const char* button : {"b2", "b2", "b1"})
+        tap(QString("pop.inside.") + button);
+    EXPECT_EQ(text("pop.inside.nptxt"), "71.00");
+
+    tap("pop.inside.b3");
+    tap("pop.inside.b3");
+    frames(6);
+    EXPECT_TRUE(onStage("overimg.imgplace.0"));
+    settle();
+    EXPECT_FALSE(onStage("overimg.imgplace"));
+    EXPECT_EQ(text("iconbasket.t"), "2");
+    EXPECT_EQ(QPointF(view("iconbasket").x, view("iconbasket").y), QPointF(930, 1860));
+}
+
+TEST_F(ProductPopupTest, OffersNoMoreThanTheLimitAndTheStockLeave)
+{
+    startAsMember({{"lu", "5|10"}});
+    scan(Milk, 9);
+    EXPECT_EQ(text("pop.inside.ntxt"), "3");
+    EXPECT_FALSE(view("pop.inside.b2").visible);
+    use("pop.inside.closebtn");
+
+    buy(Tea, 4);
+    scan(Tea, 3);
+    EXPECT_EQ(text("pop.inside.ntxt"), "1");
+    EXPECT_FALSE(view("pop.inside.b1").visible);
+
+    // The market has fewer than the cart already holds.
+    use("pop.inside.b5");
+    use(Rows + ".0.bg2");
+    EXPECT_EQ(text("pop.inside.ntxt"), "0");
+    EXPECT_EQ(text("pop.inside.nptxt"), "0.00");
+    EXPECT_DOUBLE_EQ(view("pop.inside.b3").alpha, 0.6);
+    use("pop.inside.b3");
+    EXPECT_EQ(packsInCart(), 4);
+}
+
+TEST_F(ProductPopupTest, ChangesThePackSize)
+{
+    startAsMember();
+    scan(Tea, 4);
+    use("pop.inside.b4");
+    EXPECT_EQ(column(Rows, "t.t1"), QStringList({"Bottle (1)", "Pack (6)", "Case (12)"}));
+    EXPECT_EQ(column(Rows, "price"), QStringList({"35.50", "200.00", "380.00"}));
+    EXPECT_TRUE(view(Rows + ".0.bg2.l").visible);
+    EXPECT_FALSE(view(Rows + ".1.bg2.l").visible);
+
+    const QPointF row = view(Rows + ".1").rect.center();
+    drag(row, row + QPointF(0, 30));
+    settle();
+    EXPECT_EQ(view(Rows).y, -470);
+    use("pop.inside.closebtn");
+    EXPECT_EQ(text("pop.inside.ntxt"), "4");
+
+    use("pop.inside.b4");
+    use(Rows + ".1.darea");
+    EXPECT_EQ(text("pop.inside.unitpack"), "Pack (6)");
+    EXPECT_EQ(text("pop.inside.ntxt"), "1");
+    EXPECT_EQ(text("pop.inside.btxt.t"), "Branch: Riverside  [3]");
+}
+
+TEST_F(ProductPopupTest, ChangesTheBranchForGood)
+{
+    startAsMember();
+    scan(TeaPack, 2);
+    use("pop.inside.b5");
+    EXPECT_EQ(column(Rows, "t.inside.tname"), QStringList({"Market", "Riverside", "South Gate"}));
+    EXPECT_EQ(column(Rows, "t.inside.km"), QStringList({"0.45", "3.23", "100+"}));
+    EXPECT_TRUE(view(Rows + ".1.bg2.l").visible);
+
+    use(Rows + ".0.btn");
+    EXPECT_EQ(app().events().urls,
+              QStringList("https://maps.tirvo.example/maps?hl=th&output=classic&f=d&"
+                          "daddr=7.004,100.47"));
+
+    use(Rows + ".2.st");
+    EXPECT_EQ(text("pop.inside.price"), "150.00");
+    EXPECT_EQ(text("pop.inside.ntxt"), "2");
+
+    use("pop.inside.closebtn");
+    scan(Rice);
+    EXPECT_EQ(text("pop.inside.btxt.t"), "Branch: South Gate  [100]");
+}
+
+TEST_F(ProductPopupTest, AChooserKeepsItsWayBackThroughHastyTaps)
+{
+    startAsMember();
+    scan(Tea);
+    tap("pop.inside.b5");
+    frames(50);
+    tap(Rows + ".2.bg2");
+    tap("pop.inside.closebtn");
+    settle();
+
+    use(Rows + ".0.bg2");
+    EXPECT_TRUE(shows("Branch: Market  [2]"));
+}
+
+TEST_F(ProductPopupTest, ALongChooserScrollsToItsLastRow)
+{
+    startAsMember();
+    QStringList branches;
+    for (int id = 1; id <= 12; ++id)
+        branches += QString("%1¦%1¦0¦Branch %1¦1¦B¦5").arg(id);
+    server.answer(2001, {{"QRtype", "BAR"}, {"QR", "A¦¦Tea"}, {"QRB", branches.join(u'█') + "█"}});
+    tap("qr");
+    app().scan("code");
+    settle();
+    use("pop.inside.b5");
+    ASSERT_EQ(view(Rows).children, 12);
+
+    drag({400, 1300}, {400, 500});
+    settle();
+    EXPECT_EQ(view(Rows).y, -470 - view(Rows).rect.height() + 650);
+    use(Rows + ".11.bg2");
+    EXPECT_TRUE(shows("Branch: Branch 1  [0]"));
+}
+
+} // namespace
+} // namespace tirvo
