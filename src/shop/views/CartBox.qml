@@ -39,8 +39,20 @@ Clip {
             }
         }
     }
-    Detail { objectName: "t2"; x: row.textLeft; y: 60; width: row.textWidth; font.pixelSize: Theme.caption }
-    Detail { objectName: "t3"; x: row.textLeft; y: 134; width: row.textWidth - 130 - num.reach; color: Theme.text }
+    Detail {
+        objectName: "t2"
+        x: row.textLeft
+        y: 60
+        width: row.textWidth
+        font.pixelSize: Theme.caption
+    }
+    Detail {
+        objectName: "t3"
+        x: row.textLeft
+        y: 134
+        width: row.textWidth - 130 - num.reach
+        color: Theme.text
+    }
     Rectangle { objectName: "linebar"; x: row.textLeft; y: 224; height: 2; color: Theme.line }
 
     // It reaches below the row, so that the last row clears the bottom bar.

@@ -1,6 +1,5 @@
 import QtQuick
 import Tirvo.Core
-import Tirvo.Display
 import Tirvo.Look
 
 SidePanel {

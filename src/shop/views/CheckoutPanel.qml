@@ -73,9 +73,24 @@ SidePanel {
             timeWidth: ship.span - 300
         },
 
-        DeliveryBox { objectName: "d1"; x: ship.column(0); y: ship.deliveryY; boxWidth: ship.boxWidth },
-        DeliveryBox { objectName: "d2"; x: ship.column(1); y: ship.deliveryY; boxWidth: ship.boxWidth },
-        DeliveryBox { objectName: "d3"; x: ship.column(2); y: ship.deliveryY; boxWidth: ship.boxWidth },
+        DeliveryBox {
+            objectName: "d1"
+            x: ship.column(0)
+            y: ship.deliveryY
+            boxWidth: ship.boxWidth
+        },
+        DeliveryBox {
+            objectName: "d2"
+            x: ship.column(1)
+            y: ship.deliveryY
+            boxWidth: ship.boxWidth
+        },
+        DeliveryBox {
+            objectName: "d3"
+            x: ship.column(2)
+            y: ship.deliveryY
+            boxWidth: ship.boxWidth
+        },
         Separator { objectName: "l1"; x: ship.column(0.5); y: ship.deliveryY },
         Separator { objectName: "l2"; x: ship.column(1.5); y: ship.deliveryY },
 

@@ -53,7 +53,12 @@ Clip {
         id: icon
         objectName: "icon"
 
-        Sign { id: sign; visible: !lit.visible; color: Theme.quiet; text: box.pictures[icon.frame - 1] ?? "" }
+        Sign {
+            id: sign
+            visible: !lit.visible
+            color: Theme.quiet
+            text: box.pictures[icon.frame - 1] ?? ""
+        }
     }
     Sign { id: lit; objectName: "iconlight"; color: Theme.chosen; text: sign.text }
 

@@ -40,8 +40,18 @@ Clip {
     Piece { objectName: "bb2"; x: 40; y: group.branchY; width: group.branchWidth }
     Value { objectName: "btxt"; x: 36; y: group.branchY; width: group.branchWidth - 40 }
     Icon { x: group.branchWidth; y: group.branchY + 32; size: 56; text: "expand_more" }
-    Area { objectName: "bbtn"; y: group.branchY; width: group.branchWidth + 80; height: Theme.touch }
-    DirectionsButton { objectName: "mapbtn"; x: group.branchWidth + 90; y: group.branchY; size: Theme.touch }
+    Area {
+        objectName: "bbtn"
+        y: group.branchY
+        width: group.branchWidth + 80
+        height: Theme.touch
+    }
+    DirectionsButton {
+        objectName: "mapbtn"
+        x: group.branchWidth + 90
+        y: group.branchY
+        size: Theme.touch
+    }
 
     Heading { objectName: "dtxt"; y: group.timeY - 66; width: group.timeWidth }
     Piece { objectName: "bbd1"; y: group.timeY; radius: 32 }

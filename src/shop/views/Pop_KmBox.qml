@@ -48,7 +48,14 @@ Clip {
         radius: 30
         color: stock.text === "" ? "transparent" : Theme.surface
 
-        Icon { x: 16; y: 14; size: 32; visible: stock.text !== ""; color: Theme.quiet; text: "inventory_2" }
+        Icon {
+            x: 16
+            y: 14
+            size: 32
+            visible: stock.text !== ""
+            color: Theme.quiet
+            text: "inventory_2"
+        }
         Label {
             id: stock
             objectName: "t"

@@ -61,5 +61,9 @@ Clip {
         width: Theme.touch + stepper.reach / 5
         visible: stepper.frame > 1
     }
-    Key { objectName: "b"; x: stepper.closedX - stepper.reach / 5; width: Theme.touch + stepper.reach / 5 }
+    Key {
+        objectName: "b"
+        x: stepper.closedX - stepper.reach / 5
+        width: Theme.touch + stepper.reach / 5
+    }
 }

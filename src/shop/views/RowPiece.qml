@@ -1,5 +1,4 @@
 import QtQuick
-import Tirvo.Display
 import Tirvo.Look
 
 // A third of a row's or a field's background: a rounded end, or the square middle that lies over
@@ -14,7 +13,12 @@ Item {
     Themed {
         objectName: "inside"
 
-        Rectangle { width: piece.width; height: piece.height; radius: piece.radius; color: piece.color }
+        Rectangle {
+            width: piece.width
+            height: piece.height
+            radius: piece.radius
+            color: piece.color
+        }
     }
     Rectangle {
         objectName: "l"

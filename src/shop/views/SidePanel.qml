@@ -124,7 +124,13 @@ Clip {
                                           : Lang.pick("Place order", "สั่งซื้อ")
                 }
             }
-            Highlight { objectName: "b"; x: pill.x; y: pill.y; width: pill.width; height: pill.height }
+            Highlight {
+                objectName: "b"
+                x: pill.x
+                y: pill.y
+                width: pill.width
+                height: pill.height
+            }
         }
     }
 
@@ -134,7 +140,14 @@ Clip {
         y: Viewport.height / 2 - 350
 
         Strip { height: 700 }
-        Rectangle { x: panel.edge + 18; y: 270; width: 12; height: 160; radius: 6; color: Theme.faint }
+        Rectangle {
+            x: panel.edge + 18
+            y: 270
+            width: 12
+            height: 160
+            radius: 6
+            color: Theme.faint
+        }
     }
     Themed { objectName: "side3"; y: Viewport.height / 2 + 350; Strip {} }
 }
