@@ -1,0 +1,215 @@
+#include "CardTest.h"
+#include "app/AppRoot.h"
+#include "app/CoreRoom.h"
+#include "card/RegistrationDetails.h"
+
+#include <QDirIterator>
+
+namespace tirvo {
+namespace {
+
+const QString Details = "card.reg.nameinfo.";
+
+class RegistrationTest : public CardTest
+{
+protected:
+    void startWithoutCard(const QString& phone = {})
+    {
+        Form unknown{{"phone", phone}};
+        for (const char* variable : {"usern", "uname", "ulname", "email", "g", "bd", "nid", "adr"})
+            unknown.set(variable, "");
+        startAsMember(unknown);
+    }
+
+    void sendPhone(const QString& typed)
+    {
+        app().type("card.reg.main.txt", typed);
+        tap("card.reg.main.btn");
+        choose("Confirm");
+        settle();
+    }
+
+    void fillDetails()
+    {
+        app().type(Details + "txt1", "An na");
+        app().type(Details + "txt2", "Dee");
+        tap(Details + "btnset1.btn");
+        app().pickDate({2001, 2, 3});
+        tap(Details + "btnset2.btn");
+        choose("Female");
+        app().type(Details + "txt5", " anna@mail.test");
+        app().type(Details + "txt6", "Anna D");
+        app().type(Details + "txt7", "sec ret");
+    }
+
+    void sendDetails()
+    {
+        tap(Details + "btn");
+        choose("Register");
+        settle();
+    }
+};
+
+TEST(RegistrationDetails, AreRefusedForTheFirstThingThatIsWrong)
+{
+    using D = RegistrationDetails;
+    const std::tuple<QString D::*, QString, QString> faults[] = {
+        {&D::password, "12 345", "Please set secure passwords"},
+        {&D::email, "anna@mail", "Email not correct"},
+        {&D::password, " ", "Please assign your password"},
+        {&D::userName, "", "Please assign your username"},
+        {&D::email, "", "Please input your Email"},
+        {&D::g, "", "Please input your gender"},
+        {&D::bd, "", "Please input your birthday"},
+        {&D::lastName, "D ", "Please input your surname"},
+        {&D::firstName, "A", "Please input your name"}};
+
+    D details{"An", "De", "2001-02-03", "0", "anna@mail.test", "a", "123456"};
+    EXPECT_FALSE(details.normalised().refusal());
+    for (const auto& [field, value, title] : faults) {
+        details.*field = value;
+        EXPECT_EQ(details.normalised().refusal().value_or(Refusal()).title.section(u'|', 0, 0),
+                  title);
+    }
+}
+
+TEST(RegistrationDetails, KnowAnEmailAddress)
+{
+    for (const char* good : {"a.b+c@Mail-1.co.TH", "\"a@b\"@x.io", "a@[10.0.0.1]", "สมชาย@x.th"})
+        EXPECT_TRUE(isEmailAddress(good)) << good;
+    for (const char* bad : {"a..b@x.io", ".a@x.io", "a@b@x.io", "a,b@x.io", "a@x.i", "a@x.i0",
+                            "a@x..io", "a@[10.0.1]", "@x.io", "a@x.io\n"})
+        EXPECT_FALSE(isEmailAddress(bad)) << bad;
+}
+
+TEST_F(RegistrationTest, LeadsThroughBothStepsToTheCardAndKeepsThePasswordToItself)
+{
+    server.answer(1002, {{"ret", "1"}});
+    server.answer(1003, {{"ret", "1"}});
+    startWithoutCard();
+    EXPECT_FALSE(view("card.card").visible);
+    EXPECT_FALSE(view("card.reg.nameinfo").visible);
+
+    sendPhone("+089-111 2222");
+    EXPECT_EQ(server.lastPosted(1002)["val"], "0891112222");
+    EXPECT_FALSE(app().dialog());
+    fillDetails();
+    EXPECT_EQ(text(Details + "txt3"), "03/02/01");
+    EXPECT_FALSE(shows("sec"));
+    sendDetails();
+
+    const Form sent = server.lastPosted(1003);
+    const Form expected{
+        {"phone", "0891112222"}, {"fn", "Anna"},    {"ln", "Dee"},
+        {"bd", "2001-02-03"},    {"g", "0"},        {"mail", "anna@mail.test"},
+        {"usn", "annad"},        {"pwd", "secret"}, {"pwdmd5", "5ebe2294ecd0e0f08eab7690d2a6ee69"}};
+    for (const auto& [name, value] : expected.fields())
+        EXPECT_EQ(sent[name], value);
+    EXPECT_EQ(dialog().title, "Success!");
+    choose("OK");
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+
+    EXPECT_FALSE(server.lastPosted(3).has("pwd") || server.lastPosted(3).has("pwdmd5"));
+    EXPECT_EQ(text(Details + "txt7"), "");
+    QDirIterator files(environment.value("TIRVO_HOME"), QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("secret"));
+    }
+}
+
+TEST_F(RegistrationTest, StaysOnThePhoneStepUntilTheServerAcceptsANumber)
+{
+    startWithoutCard();
+    app().type("card.reg.main.txt", "089 111 222");
+    tap("card.reg.main.btn");
+    EXPECT_EQ(dialog().title, "Mobile phone number not correct");
+    EXPECT_EQ(text("card.reg.main.txt"), "089111222");
+    choose("OK");
+
+    server.answer(1002, {{"ret", "-1"}});
+    sendPhone("0891112222");
+    EXPECT_EQ(dialog().title, "Sorry, this number is already registered.");
+    EXPECT_EQ(text("card.reg.main.txt"), "");
+    choose("OK");
+
+    server.answer(1002, {{"error", "busy"}});
+    sendPhone("0891112222");
+    choose("Close");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_FALSE(view("card.reg.nameinfo").visible);
+}
+
+TEST_F(RegistrationTest, ALateReplyAcceptsTheNumberThatWasSent)
+{
+    startWithoutCard();
+    sendPhone("0891112222");
+    seconds(30);
+    choose("Close");
+    app().type("card.reg.main.txt", "0800000000");
+    server.reply(1002, {{"ret", "1"}});
+    settle();
+    fillDetails();
+    sendDetails();
+    EXPECT_EQ(server.lastPosted(1003)["phone"], "0891112222");
+}
+
+TEST_F(RegistrationTest, ATakenUserNameEmptiesOnlyThatInput)
+{
+    server.answer(1003, {{"ret", "0"}});
+    startWithoutCard("0891112222");
+    fillDetails();
+    sendDetails();
+    EXPECT_EQ(dialog().title, "Duplicated account");
+    choose("OK");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(text(Details + "txt6"), "");
+    EXPECT_EQ(text(Details + "txt1"), "Anna");
+    EXPECT_FALSE(view("card.card").visible);
+}
+
+TEST_F(RegistrationTest, TakesWhatTheServerKnowsButNeverPassesItOnToTheNextMember)
+{
+    server.answer(1002, {{"ret", "1"},
+                         {"fn", "Somsak"},
+                         {"ln", "Meesuk"},
+                         {"email", "s@mail.test"},
+                         {"bd", "1980-12-31"},
+                         {"gender", "0"},
+                         {"nid", "3100000000001"},
+                         {"addr", "9 Hill Road"}});
+    server.answer(1003, {{"ret", "1"}});
+    startWithoutCard();
+    sendPhone("0891112222");
+    EXPECT_EQ(text(Details + "txt4"), "Male");
+    app().type(Details + "txt6", "somsak");
+    app().type(Details + "txt7", "secret");
+    sendDetails();
+    choose("OK");
+    EXPECT_EQ(server.lastPosted(1003)["g"], "1");
+    EXPECT_EQ(server.lastPosted(1003)["nid"], "3100000000001");
+    EXPECT_EQ(server.lastPosted(1003)["adr"], "9 Hill Road");
+
+    Member& member = app().root().core().member;
+    member.loggedOut.notify();
+    member.take({{"phone", "0893334444"}});
+    app().call("CARDINI");
+    settle();
+    EXPECT_EQ(text(Details + "txt3"), "");
+    fillDetails();
+    sendDetails();
+    EXPECT_EQ(server.lastPosted(1003)["phone"], "0893334444");
+    EXPECT_FALSE(server.lastPosted(1003).has("nid") || server.lastPosted(1003).has("adr"));
+}
+
+TEST_F(RegistrationTest, TheBackButtonLogsOutWithoutAsking)
+{
+    startWithoutCard();
+    tap("card.reg.main.btnbackmenu");
+    EXPECT_EQ(server.posted(2003).size(), 1);
+}
+
+} // namespace
+} // namespace tirvo
