@@ -109,8 +109,8 @@ void StaffScreen::STAFFup()
     }
 
     // The press has stopped the panel, perhaps half way in.
-    if (staff.y() > m_kit.metrics.top())
-        staff.animate({.y = m_kit.metrics.top()}, strongOut(60));
+    if (const Metrics& m = m_kit.metrics; staff.y() > m.TOPH + m.GAPTOP)
+        staff.animate({.y = m.top()}, strongOut(60));
     if (staffseobj == b) {
         STAFFQRSHOW();
         m_popups.PopAfterFn.clear();

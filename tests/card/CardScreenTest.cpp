@@ -162,7 +162,7 @@ TEST_F(CardScreenTest, NothingOfTheMemberOutlivesALogOut)
     turnToWallet();
     resizeTo(2160, 1080);
     settle();
-    app().root().core().member.loggedOut.notify();
+    app().call("LOGOUT");
     settle();
 
     EXPECT_FALSE(view("rv").visible);

@@ -204,6 +204,18 @@ TEST_F(RegistrationTest, TakesWhatTheServerKnowsButNeverPassesItOnToTheNextMembe
     EXPECT_FALSE(server.lastPosted(1003).has("nid") || server.lastPosted(1003).has("adr"));
 }
 
+TEST_F(RegistrationTest, CarriesTheNationalIdOfASignUp)
+{
+    startWithoutCard("0891112222");
+    Member& member = app().root().core().member;
+    member.NID = "3100000000001";
+    member.signedUp.notify();
+    member.NID.clear(); // as a configuration reply that lacks it does
+    fillDetails();
+    sendDetails();
+    EXPECT_EQ(server.lastPosted(1003)["nid"], "3100000000001");
+}
+
 TEST_F(RegistrationTest, TheBackButtonLogsOutWithoutAsking)
 {
     startWithoutCard();

@@ -1,49 +1,36 @@
 import QtQuick
-import Tirvo.Look
 
 // The card's body: the face of the member's level, or the wallet side. Each is one picture, because
 // every large item costs dearly while the card is turned.
 Level {
     id: body
 
-    property point mainLight
-    property point secondLight
+    property Item mainLight
+    property Item secondLight
     property real shadowShift
 
-    // How bright the sheen is at that share of the card's width. Held level, the card has none.
-    function sheenAt(share: real): color {
-        const glow = light => {
-            const across = (share - 0.5 - light.x / 1200) / 0.22
-            const along = (light.y - 550) / 900
-            return Math.min(1, Math.abs(light.x) / 200) * Math.exp(-across * across - along * along)
-        }
-        return Qt.rgba(1, 1, 1, 0.2 * glow(mainLight) + 0.07 * glow(secondLight))
+    // The streak of a light. Held level, the card has none.
+    component Sheen: Image {
+        property Item light
+
+        x: 480 - width / 2 + light.x * 0.41
+        height: 1400
+        opacity: Math.min(1, Math.abs(light.x) / 200) * (1 - Math.abs(light.y - 550) / 1200)
+        smooth: false
+        source: "card-sheen.svg"
     }
 
     Item {
         x: -480
         y: -757
 
-        Image { x: body.shadowShift - 20; y: 1290; enabled: false; source: "card-shadow.svg" }
-        Image { visible: !wallet.visible; source: body.face }
-        Rectangle {
-            visible: !wallet.visible && body.mainLight.x !== 0
-            width: 960
-            height: 1400
-            radius: Theme.cardRadius
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
+        Image { x: body.shadowShift - 20; y: 1290; enabled: false; smooth: false; source: "card-shadow.svg" }
+        Image {
+            visible: !wallet.visible
+            source: body.face
 
-                GradientStop { position: 0; color: body.sheenAt(0) }
-                GradientStop { position: 0.125; color: body.sheenAt(0.125) }
-                GradientStop { position: 0.25; color: body.sheenAt(0.25) }
-                GradientStop { position: 0.375; color: body.sheenAt(0.375) }
-                GradientStop { position: 0.5; color: body.sheenAt(0.5) }
-                GradientStop { position: 0.625; color: body.sheenAt(0.625) }
-                GradientStop { position: 0.75; color: body.sheenAt(0.75) }
-                GradientStop { position: 0.875; color: body.sheenAt(0.875) }
-                GradientStop { position: 1; color: body.sheenAt(1) }
-            }
+            Sheen { light: body.mainLight; width: 300 }
+            Sheen { light: body.secondLight; width: 110 }
         }
     }
     WalletSide { id: wallet; objectName: "black"; y: -757 }

@@ -28,8 +28,8 @@ Clip {
             CardFace {
                 objectName: "bg"
                 y: 757
-                mainLight: Qt.point(light.x, light.y)
-                secondLight: Qt.point(light2.x, light2.y)
+                mainLight: light
+                secondLight: light2
                 shadowShift: sha.visible ? (sha.x - 50) / 7 : backsha.x / 60
             }
 

@@ -9,13 +9,15 @@ Clip {
     property real side
     property real rim: 16 // keeps the code's square corners inside the round ones
 
-    Rectangle {
+    // A picture, because a Rectangle that is turned is painted anew on every frame.
+    Image {
         x: -width / 2
         y: -height / 2
         width: plate.side + 2 * plate.rim
         height: width
-        radius: 3 * plate.rim
-        color: Theme.white
+        sourceSize.width: width
+        sourceSize.height: height
+        source: "qr-plate.svg"
 
         Icon {
             anchors.centerIn: parent
