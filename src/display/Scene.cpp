@@ -1,6 +1,8 @@
 #include "display/Scene.h"
 
 #include "display/ClipItem.h"
+#include "display/RectangleItem.h"
+
 #include <QDirIterator>
 
 // Written by the build. Calling it keeps the linker from dropping this library's QML types.
@@ -42,6 +44,7 @@ Scene::Scene(Ticker& ticker)
     : m_animator(ticker), m_library(libraryViews()), m_root(std::make_unique<RootItem>(*this))
 {
     qml_register_types_Tirvo_Display();
+    smoothRectangles();
     addImportPath(ViewFolder);
 }
 

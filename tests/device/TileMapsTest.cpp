@@ -76,6 +76,8 @@ TEST_F(TileMapsTest, MarkersWorkWithoutTiles)
     drag(tipOf("east") - QPoint(0, 60), tipOf("east") + QPoint(0, 240));
     EXPECT_EQ(tipOf("east") - tipOf("middle"), QPoint(256, 300));
 
+    open();
+    EXPECT_TRUE(top()["dot"].displayed()) << "a map that replaces another follows the user too";
     map.reset();
     EXPECT_FALSE(phone().mapLocation.running());
 }

@@ -21,7 +21,9 @@ double fittingZoom(QSizeF stage)
 {
     const QSize screen = QGuiApplication::primaryScreen()->availableSize();
     const double room = ScreenShare * std::min(screen.width(), screen.height());
-    return std::min(1.0, room / std::max(stage.width(), stage.height()));
+    const double zoom = std::min(1.0, room / std::max(stage.width(), stage.height()));
+    // Whole pixels, or the window's own colour would show along two edges.
+    return std::floor(stage.width() * zoom) / stage.width();
 }
 
 bool hasGpu()

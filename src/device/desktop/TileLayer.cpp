@@ -6,7 +6,7 @@ namespace tirvo {
 namespace {
 
 /// Tiles that only just meet show a seam once the stage is scaled.
-constexpr double Overlap = 2;
+constexpr double Overlap = 0.5;
 /// A tile so many levels away is a blur, or a speck.
 constexpr int FarthestStandby = 3;
 

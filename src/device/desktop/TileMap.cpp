@@ -23,9 +23,9 @@ double shiftInto(double length, double first, double last)
 
 } // namespace
 
-TileMap::TileMap(Stage& stage, TileStore& store, Location& location, const MapViewpoint& viewpoint,
-                 Action created)
-    : m_stage(stage), m_store(store), m_location(location), m_view(stage, "MapCanvas"),
+TileMap::TileMap(Stage& stage, TileStore& store, std::shared_ptr<Location> location,
+                 const MapViewpoint& viewpoint, Action created)
+    : m_stage(stage), m_store(store), m_location(std::move(location)), m_view(stage, "MapCanvas"),
       m_info(m_view["info"]), m_dot(m_view["dot"]), m_viewpoint(viewpoint),
       m_tiles(store, m_view["tiles"], m_viewpoint), m_taps(stage.input()), m_watch(stage.input()),
       m_creation(stage.ticker()), m_glide(stage.ticker())
@@ -84,14 +84,15 @@ void TileMap::bindControls()
 
 void TileMap::followOwnPosition()
 {
-    if (!m_location.supported())
+    if (!m_location->supported())
         return;
-    m_location.start(PositionInterval, [this](GeoPoint position) {
+    const auto moved = [this](GeoPoint position) {
         if (position == NoPosition)
             return;
         m_ownPosition = worldPoint(position);
         layOut();
-    });
+    };
+    m_location->start(PositionInterval, m_lifetime.guard(moved));
 }
 
 void TileMap::track(std::function<void(QPointF)> dragged, Action tapped)

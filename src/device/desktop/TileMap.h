@@ -11,9 +11,8 @@ namespace tirvo {
 class TileMap : public Map
 {
 public:
-    TileMap(Stage& stage, TileStore& store, Location& location, const MapViewpoint& viewpoint,
-            Action created);
-    ~TileMap() override { m_location.stop(); }
+    TileMap(Stage& stage, TileStore& store, std::shared_ptr<Location> location,
+            const MapViewpoint& viewpoint, Action created);
 
     void setPlace(const QRectF& place) override;
     void addMarker(const MapMarker& marker) override;
@@ -44,7 +43,7 @@ private:
 
     Stage& m_stage;
     TileStore& m_store;
-    Location& m_location;
+    std::shared_ptr<Location> m_location;
     Overlay m_view;
     Clip m_info;
     Clip m_dot;

@@ -15,11 +15,20 @@ std::unique_ptr<Map> TileMaps::open(const QRectF& place, GeoPoint centre, int zo
                                     std::function<void()> created)
 {
     m_store.forgetFailures();
-    auto map = std::make_unique<TileMap>(m_stage, m_store, m_location, MapViewpoint(centre, zoom),
-                                         std::move(created));
+    auto map = std::make_unique<TileMap>(m_stage, m_store, lendLocation(),
+                                         MapViewpoint(centre, zoom), std::move(created));
     map->setPlace(place);
     m_pinched = map->pinchHandler();
     return map;
+}
+
+std::shared_ptr<Location> TileMaps::lendLocation()
+{
+    std::shared_ptr<Location> lent = m_lent.lock();
+    if (!lent)
+        lent.reset(&m_location, [](Location* location) { location->stop(); });
+    m_lent = lent;
+    return lent;
 }
 
 } // namespace tirvo

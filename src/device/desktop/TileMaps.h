@@ -18,8 +18,12 @@ public:
                               std::function<void()> created) override;
 
 private:
+    /// The location, which stops when the last map lets go of it.
+    std::shared_ptr<Location> lendLocation();
+
     Stage& m_stage;
     Location& m_location;
+    std::weak_ptr<Location> m_lent;
     TileStore m_store;
     std::function<void(double)> m_pinched;
     Lifetime m_lifetime;

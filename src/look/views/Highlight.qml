@@ -1,4 +1,6 @@
 import QtQuick
+// For its Rectangle.
+import Tirvo.Display // qmllint disable unused-imports
 
 // What takes the press on a button: unseen at rest, and dimming the face while the app raises its
 // alpha. It covers its parent unless it is given a place.

@@ -1,4 +1,6 @@
 import QtQuick
+// For its Rectangle.
+import Tirvo.Display // qmllint disable unused-imports
 
 // The face of a button. Lay a Highlight over it to take the press.
 Rectangle {

@@ -23,7 +23,7 @@ Modal {
             x: 40
             y: 30
             width: 260
-            color: Qt.alpha(sheet.barTextColor, 0.18)
+            color: Qt.tint(sheet.barColor, Qt.alpha(sheet.barTextColor, 0.18))
             textColor: sheet.barTextColor
             text: Lang.pick("Cancel", "ยกเลิก")
         }
