@@ -58,7 +58,7 @@ private:
     QColor m_tint = Qt::transparent;
 };
 
-/// The `Area` of QML: a box that draws nothing, yet takes presses and counts as content.
+/// The `Area` of QML: a rectangle that draws nothing, yet takes presses and counts as content.
 class AreaItem : public QQuickItem
 {
     Q_OBJECT

@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // A text field of the account panel, with an icon before it and a placeholder while it is empty.
-Rectangle {
+Box {
     id: box
 
     property alias icon: glyph.text

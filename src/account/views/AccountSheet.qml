@@ -37,7 +37,7 @@ Translated {
     Themed {
         objectName: "bg"
 
-        Rectangle {
+        Box {
             x: -width / 2
             y: sheet.sheetTop
             width: 960
@@ -65,7 +65,7 @@ Translated {
         font.pixelSize: Theme.detail
     }
 
-    Rectangle {
+    Box {
         id: close
         x: 324
         y: heading.y + 7

@@ -6,7 +6,7 @@ import Tirvo.Look
 Clip {
     id: box
 
-    Rectangle {
+    Box {
         width: 56
         height: 56
         radius: 16
@@ -18,6 +18,6 @@ Clip {
         objectName: "cover"
         visible: box.frame === 1
 
-        Rectangle { x: 4; y: 4; width: 48; height: 48; radius: 12; color: Theme.surface }
+        Box { x: 4; y: 4; width: 48; height: 48; radius: 12; color: Theme.surface }
     }
 }

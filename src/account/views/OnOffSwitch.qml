@@ -4,7 +4,7 @@ import Tirvo.Look
 
 // A switch that ends at its origin. The app slides the knob `btn` and fades `activebg`.
 Clip {
-    component Track: Rectangle {
+    component Track: Box {
         x: -width
         y: -height / 2
         width: 160
@@ -27,7 +27,7 @@ Clip {
         objectName: "btn"
         x: -119
 
-        Rectangle { x: -33; y: -33; width: 66; height: 66; radius: 33; color: Theme.white }
+        Box { x: -33; y: -33; width: 66; height: 66; radius: 33; color: Theme.white }
     }
     Area { objectName: "btnarea"; x: -190; y: -65; width: 220; height: 130 }
 }

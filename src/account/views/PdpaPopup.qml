@@ -1,5 +1,6 @@
 import QtQuick
 import Tirvo.Core
+import Tirvo.Display
 import Tirvo.Look
 
 // The app lays the web page between the two lines.
@@ -17,8 +18,8 @@ PopupFrame {
         font.pixelSize: Theme.heading
         font.bold: true
     }
-    Rectangle { x: -490; y: -262; width: 980; height: 2; color: Theme.line }
-    Rectangle { x: -490; y: 220; width: 980; height: 2; color: Theme.line }
+    Box { x: -490; y: -262; width: 980; height: 2; color: Theme.line }
+    Box { x: -490; y: 220; width: 980; height: 2; color: Theme.line }
     Translated {
         objectName: "txt"
 

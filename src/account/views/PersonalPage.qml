@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 SettingPage {
@@ -13,7 +14,7 @@ SettingPage {
         x: 48
         width: 864
 
-        Rectangle { visible: detail.y > 0; width: detail.width; height: 2; color: Theme.line }
+        Box { visible: detail.y > 0; width: detail.width; height: 2; color: Theme.line }
         Label { id: caption; y: 24; width: detail.width; height: 50; color: Theme.quiet; font.pixelSize: Theme.caption }
         Label { y: value.y; height: 66; visible: value.text.trim() === ""; color: Theme.faint; text: "–" }
         Label {

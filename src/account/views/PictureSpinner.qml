@@ -10,7 +10,7 @@ Clip {
 
     enabled: false
 
-    Rectangle {
+    Box {
         x: -radius
         y: -radius
         width: waiting.diameter

@@ -8,7 +8,7 @@ Clip {
 
     property color rim: Theme.white
 
-    Rectangle {
+    Box {
         x: -radius
         y: -radius
         width: 316
@@ -37,7 +37,7 @@ Clip {
     }
     PictureSpinner { objectName: "loadshow"; diameter: 300 }
     Highlight { objectName: "cover"; x: -150; y: -150; width: 300; height: 300 }
-    Rectangle {
+    Box {
         x: 70
         y: 70
         width: 88

@@ -12,7 +12,7 @@ Clip {
 
     component Detail: Label { x: 150; width: 770; height: 70 }
 
-    Rectangle {
+    Box {
         x: -width / 2
         y: -260
         width: Viewport.width
@@ -55,7 +55,7 @@ Clip {
         font.bold: true
     }
 
-    Rectangle {
+    Box {
         x: screen.column
         y: 935
         width: screen.columnWidth
@@ -63,7 +63,7 @@ Clip {
         radius: Theme.rowRadius
         color: Theme.surface
 
-        Rectangle { x: 150; y: 169; width: 770; height: 2; color: Theme.line }
+        Box { x: 150; y: 169; width: 770; height: 2; color: Theme.line }
         Translated {
             objectName: "ftxt"
 
@@ -86,7 +86,7 @@ Clip {
         x: 420
         y: screen.horizon - 100
 
-        Rectangle {
+        Box {
             x: -radius
             y: -radius
             width: Theme.touch

@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // The ground of a group of settings.
-Rectangle {
+Box {
     x: -width / 2
     width: 960
     radius: Theme.rowRadius

@@ -15,8 +15,8 @@ Translated {
         id: inside
         objectName: "inside"
 
-        Rectangle { x: -480; width: 960; height: page.height; color: Theme.page }
-        Rectangle {
+        Box { x: -480; width: 960; height: page.height; color: Theme.page }
+        Box {
             x: -480
             y: 12
             width: 112

@@ -21,7 +21,7 @@ Translated {
         width: 960
         height: 140
 
-        Rectangle { visible: !face.first; x: 136; width: face.width - x - 2; height: 2; color: Theme.line }
+        Box { visible: !face.first; x: 136; width: face.width - x - 2; height: 2; color: Theme.line }
         Icon { id: glyph; x: 42; y: 41; size: 58 }
         Label { id: caption; x: 136; width: 540; height: face.height }
         Icon { visible: face.leadsOn; x: 872; y: 42; size: 56; color: Theme.faint; text: "chevron_right" }
@@ -131,7 +131,7 @@ Translated {
                 z: 1
                 enabled: false
 
-                Rectangle {
+                Box {
                     x: -width
                     width: 300
                     height: screen.pageHeight

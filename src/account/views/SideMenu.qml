@@ -49,7 +49,7 @@ Clip {
         objectName: "settings"
         y: -220
 
-        Rectangle {
+        Box {
             width: Viewport.width - 80
             height: 130
             radius: Theme.rowRadius

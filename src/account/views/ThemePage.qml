@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 SettingPage {
@@ -13,7 +14,7 @@ SettingPage {
 
         y: 50
 
-        Rectangle {
+        Box {
             width: 340
             height: 560
             radius: 44
@@ -21,10 +22,10 @@ SettingPage {
             border.width: sample.inUse ? 6 : 2
             border.color: sample.inUse ? Theme.chosen : Theme.faint
 
-            Rectangle { x: 30; y: 30; width: 280; height: 64; radius: 22; color: Theme.brand }
-            Rectangle { x: 30; y: 114; width: 280; height: 216; radius: 22; color: Theme.surfaceAt(sample.theme - 1) }
-            Rectangle { x: 30; y: 350; width: 280; height: 80; radius: 22; color: Theme.surfaceAt(sample.theme - 1) }
-            Rectangle { x: 30; y: 450; width: 280; height: 80; radius: 22; color: Theme.surfaceAt(sample.theme - 1) }
+            Box { x: 30; y: 30; width: 280; height: 64; radius: 22; color: Theme.brand }
+            Box { x: 30; y: 114; width: 280; height: 216; radius: 22; color: Theme.surfaceAt(sample.theme - 1) }
+            Box { x: 30; y: 350; width: 280; height: 80; radius: 22; color: Theme.surfaceAt(sample.theme - 1) }
+            Box { x: 30; y: 450; width: 280; height: 80; radius: 22; color: Theme.surfaceAt(sample.theme - 1) }
             Icon { x: 110; y: 162; size: 120; color: Theme.warm; text: sample.theme === 1 ? "wb_sunny" : "nights_stay" }
         }
         Label {

@@ -1,9 +1,10 @@
 import QtQuick
 import Tirvo.Core
+import Tirvo.Display
 import Tirvo.Look
 
 PopupFrame {
-    Rectangle {
+    Box {
         x: -width / 2
         y: -200
         width: 160

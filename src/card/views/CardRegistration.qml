@@ -36,8 +36,8 @@ Clip {
             enabled: false
 
             Icon { x: -450; y: 26; width: Theme.touch; height: Theme.touch; color: Theme.text; text: "arrow_back" }
-            Rectangle { x: -220; y: 290; width: 440; height: 440; radius: 220; color: Theme.well }
-            Rectangle {
+            Box { x: -220; y: 290; width: 440; height: 440; radius: 220; color: Theme.well }
+            Box {
                 x: -170
                 y: 402
                 width: 340
@@ -48,8 +48,8 @@ Clip {
                 color: Theme.brand
 
                 Label { x: 30; y: 18; color: Theme.white; font.pixelSize: Theme.heading; font.bold: true; text: "tirvo" }
-                Rectangle { x: 30; y: 140; width: 150; height: 14; radius: 7; color: "#B3FFFFFF" }
-                Rectangle { x: 30; y: 168; width: 96; height: 14; radius: 7; color: "#66FFFFFF" }
+                Box { x: 30; y: 140; width: 150; height: 14; radius: 7; color: "#B3FFFFFF" }
+                Box { x: 30; y: 168; width: 96; height: 14; radius: 7; color: "#66FFFFFF" }
                 Icon { x: 250; y: 126; size: 60; color: Theme.white; text: "favorite" }
             }
             Label {

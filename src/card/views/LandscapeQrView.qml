@@ -12,7 +12,7 @@ Clip {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    Rectangle { objectName: "bg"; color: Theme.page }
+    Box { objectName: "bg"; color: Theme.page }
 
     Clip {
         objectName: "content"
@@ -33,7 +33,7 @@ Clip {
                         id: ring
                         objectName: "sta"
 
-                        Rectangle {
+                        Box {
                             x: -170
                             y: -170
                             width: 340
@@ -44,7 +44,7 @@ Clip {
                             border.color: ring.colour
                         }
                     }
-                    Rectangle {
+                    Box {
                         x: -150
                         y: -150
                         width: 300

@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // A level's emblem and name, white on a pill that is as wide as they need.
-Rectangle {
+Box {
     id: chip
 
     property string name

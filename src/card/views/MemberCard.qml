@@ -114,7 +114,7 @@ Clip {
                     objectName: "t"
 
                     LevelChip { x: 386 - width; y: 90; name: level.name; emblem: level.emblem }
-                    Rectangle {
+                    Box {
                         x: 274
                         y: 1238
                         width: 112
@@ -135,7 +135,7 @@ Clip {
 
             QrPlate { objectName: "qr"; y: 664; side: 740 }
 
-            Rectangle {
+            Box {
                 objectName: "expire"
                 x: -450
                 y: 1432
@@ -145,7 +145,7 @@ Clip {
                 color: Theme.noticeTint
                 enabled: false
 
-                Rectangle {
+                Box {
                     id: figure
                     x: 10
                     y: 10

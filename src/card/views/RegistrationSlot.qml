@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // The frame of one answer in the card registration, under its caption. It takes no press itself.
@@ -12,7 +13,7 @@ Item {
     width: 840
     height: Theme.touch
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         enabled: false
         radius: 32

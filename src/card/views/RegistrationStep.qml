@@ -13,7 +13,7 @@ Translated {
     Item {
         enabled: false
 
-        Rectangle {
+        Box {
             x: -480
             width: 960
             height: 1490
@@ -40,8 +40,8 @@ Translated {
             font.pixelSize: Theme.detail
             text: Lang.pick("Step %1 of 2", "ขั้นตอนที่ %1 จาก 2").arg(step.number)
         }
-        Rectangle { x: -106; y: 194; width: 100; height: 10; radius: 5; color: Theme.accent }
-        Rectangle {
+        Box { x: -106; y: 194; width: 100; height: 10; radius: 5; color: Theme.accent }
+        Box {
             x: 6
             y: 194
             width: 100

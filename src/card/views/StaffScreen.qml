@@ -4,7 +4,7 @@ import Tirvo.Look
 
 // The staff's pass, low enough for its button to be in reach in landscape too.
 Clip {
-    Rectangle {
+    Box {
         x: -480
         width: 960
         height: 660
@@ -13,7 +13,7 @@ Clip {
         border.width: 2
         border.color: Theme.line
 
-        Rectangle {
+        Box {
             x: 390
             y: 56
             width: 180

@@ -1,5 +1,6 @@
 import QtQuick
 import Tirvo.Core
+import Tirvo.Display
 import Tirvo.Look
 
 PopupFrame {
@@ -35,7 +36,7 @@ PopupFrame {
     Preset { name: "b3"; x: -430; y: -116; text: "฿1,000" }
     Preset { name: "b4"; x: 12; y: -116; text: "฿5,000" }
 
-    Rectangle {
+    Box {
         x: -430
         y: 44
         width: 860

@@ -37,7 +37,7 @@ Clip {
         Item {
             visible: !code.visible
 
-            Rectangle { x: -436; y: 332; width: 872; height: 872; radius: 48; color: "#14FFFFFF" }
+            Box { x: -436; y: 332; width: 872; height: 872; radius: 48; color: "#14FFFFFF" }
             Icon { x: -90; y: 590; size: 180; color: "#B3AAA6"; text: "account_balance_wallet" }
             Centred {
                 y: 800

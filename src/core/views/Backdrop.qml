@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // The page behind every screen.
-Rectangle {
+Box {
     color: Theme.page
 
     Themed { objectName: "inside" }

@@ -9,13 +9,13 @@ Clip {
     Themed {
         objectName: "inside"
 
-        Rectangle {
+        Box {
             y: -height
             width: bar.width
             height: 186
             color: Theme.surface
 
-            Rectangle { width: parent.width; height: 2; color: Theme.line }
+            Box { width: parent.width; height: 2; color: Theme.line }
         }
     }
 }

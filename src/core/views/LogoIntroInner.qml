@@ -16,7 +16,7 @@ Clip {
 
     frames: 92
 
-    Rectangle {
+    Box {
         x: -width / 2
         y: -height / 2 - 260 * intro.risen
         width: 260

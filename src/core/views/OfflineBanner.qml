@@ -6,7 +6,7 @@ import Tirvo.Look
 Clip {
     enabled: false
 
-    Rectangle {
+    Box {
         x: -width / 2
         y: -200
         width: Viewport.width

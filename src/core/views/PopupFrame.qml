@@ -15,7 +15,7 @@ Clip {
     readonly property real rim: 40 // the height of the top and the bottom piece
     readonly property real panelBottom: panelTop + rim + middleHeight + rim
 
-    component Piece: Rectangle {
+    component Piece: Box {
         x: -width / 2
         height: 2 * Theme.panelRadius
         radius: Theme.panelRadius

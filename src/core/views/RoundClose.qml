@@ -8,7 +8,7 @@ Themed {
     Themed {
         objectName: "inside"
 
-        Rectangle {
+        Box {
             x: -58
             y: -58
             width: 116

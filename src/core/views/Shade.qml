@@ -6,7 +6,7 @@ import Tirvo.Look
 Clip {
     id: shade
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         color: Qt.tint(Theme.shade, shade.tint)
     }

@@ -4,7 +4,7 @@ import Tirvo.Look
 
 // The red bar with the wordmark. It reaches far above the stage, to be drawn down as the side menu.
 Clip {
-    Rectangle {
+    Box {
         objectName: "bg"
         x: -width / 2
         y: 250 - height

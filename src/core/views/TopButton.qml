@@ -12,7 +12,7 @@ Clip {
         y: 30
 
         Area { x: -62.5; y: -62.5; width: 125; height: 125 }
-        Rectangle {
+        Box {
             x: -55
             y: -55
             width: 110

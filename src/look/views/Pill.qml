@@ -1,9 +1,13 @@
 import QtQuick
+<<<<<<< HEAD
 // For its Rectangle.
 import Tirvo.Display // qmllint disable unused-imports
+=======
+import Tirvo.Display
+>>>>>>> c355d8f (Draw every rectangle as a box, so that corners are smooth in the scaled window)
 
 // The face of a button. Lay a Highlight over it to take the press.
-Rectangle {
+Box {
     property alias text: label.text
     property alias textColor: label.color
     property alias textSize: label.font.pixelSize

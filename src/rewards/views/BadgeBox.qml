@@ -5,7 +5,7 @@ import Tirvo.Look
 
 // One place in the grid of badges, around the centre of its medal.
 Clip {
-    component Disc: Rectangle {
+    component Disc: Box {
         x: -104
         y: -104
         width: 208

@@ -32,7 +32,7 @@ PopupFrame {
         objectName: "backbg"
         y: -270
 
-        Rectangle {
+        Box {
             x: -radius
             y: -radius
             width: 2 * radius

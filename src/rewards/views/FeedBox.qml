@@ -14,7 +14,7 @@ Clip {
     Clip { id: stretch; objectName: "stretch" }
 
     // The frame masks the pictures. It keeps its proportions when it is widened.
-    Rectangle {
+    Box {
         id: over
         objectName: "over"
         height: box.width > 0 ? (box.height + stretch.phase) * width / box.width : 0
@@ -40,7 +40,7 @@ Clip {
 
         // A mask is a rectangle, so the page is painted back over its corners. They go before the
         // dimming behind an opening box can give that away.
-        Rectangle {
+        Box {
             readonly property int rounding: Theme.rowRadius * Math.max(0, 1 - stretch.phase / 300)
 
             anchors.fill: parent
@@ -57,7 +57,7 @@ Clip {
         objectName: "feedover"
         visible: false
 
-        Rectangle {
+        Box {
             objectName: "bg"
             width: box.width
             color: Theme.surface
@@ -80,5 +80,5 @@ Clip {
         ScreenTitle { x: 10; y: 10; textWidth: txt.width - 2 * x }
     }
 
-    Rectangle { id: black; objectName: "black"; visible: width > 0; color: Theme.shade }
+    Box { id: black; objectName: "black"; visible: width > 0; color: Theme.shade }
 }

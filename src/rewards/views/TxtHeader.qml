@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // The captions of an open news box, across the stage.
@@ -11,7 +12,7 @@ Themed {
 
     x: Theme.margin
 
-    Rectangle { y: -76; width: 120; height: 12; radius: 6; color: Theme.accent }
+    Box { y: -76; width: 120; height: 12; radius: 6; color: Theme.accent }
     Translated {
         objectName: "t"
         y: captions.textTop

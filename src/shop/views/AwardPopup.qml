@@ -31,7 +31,7 @@ PopupFrame {
 
                     rotation: index * 22.5
 
-                    Rectangle {
+                    Box {
                         x: -width / 2
                         y: -335 - height
                         width: 16
@@ -45,7 +45,7 @@ PopupFrame {
         Clip {
             scale: 0.6 + 0.4 * light.spread
 
-            Rectangle {
+            Box {
                 x: -300
                 y: -200
                 width: 600

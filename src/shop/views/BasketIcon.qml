@@ -4,7 +4,7 @@ import Tirvo.Look
 
 // The floating basket around its origin, with the count `t` on its shoulder.
 Clip {
-    Rectangle {
+    Box {
         x: -90
         y: -90
         width: 180
@@ -17,7 +17,7 @@ Clip {
         Icon { anchors.centerIn: parent; size: 96; color: Theme.white; text: "shopping_basket" }
         Highlight { objectName: "btn" }
     }
-    Rectangle {
+    Box {
         x: 104 - width
         y: -100
         width: Math.max(height, count.implicitWidth + 36)

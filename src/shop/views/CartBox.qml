@@ -53,7 +53,7 @@ Clip {
         width: row.textWidth - 130 - num.reach
         color: Theme.text
     }
-    Rectangle { objectName: "linebar"; x: row.textLeft; y: 224; height: 2; color: Theme.line }
+    Box { objectName: "linebar"; x: row.textLeft; y: 224; height: 2; color: Theme.line }
 
     // It reaches below the row, so that the last row clears the bottom bar.
     Area { objectName: "darea"; x: -180; y: -20; width: Viewport.width * 19 / 20; height: 280 }

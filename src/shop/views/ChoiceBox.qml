@@ -13,7 +13,7 @@ Clip {
 
     readonly property real boxHeight: footed ? 420 : 320
 
-    component Face: Rectangle {
+    component Face: Box {
         y: -40
         radius: Theme.rowRadius
     }
@@ -37,7 +37,7 @@ Clip {
         border.width: 6
         border.color: Theme.chosen
 
-        Rectangle {
+        Box {
             y: parent.height - height
             width: parent.width
             height: 106
@@ -45,7 +45,7 @@ Clip {
             color: Theme.chosen
             visible: box.footed
 
-            Rectangle { width: parent.width; height: parent.radius; color: parent.color }
+            Box { width: parent.width; height: parent.radius; color: parent.color }
         }
     }
 

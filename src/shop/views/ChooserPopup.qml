@@ -35,7 +35,7 @@ PopupFrame {
         objectName: "cov"
         enabled: false
 
-        Rectangle {
+        Box {
             x: window.x
             y: 280
             width: window.width

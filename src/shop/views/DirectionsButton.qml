@@ -13,7 +13,7 @@ Clip {
         id: bg
         objectName: "bg"
 
-        Rectangle {
+        Box {
             width: button.size
             height: button.size
             radius: 32

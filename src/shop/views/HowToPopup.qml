@@ -12,7 +12,7 @@ PopupFrame {
 
         x: -420
 
-        Rectangle {
+        Box {
             width: 120
             height: 120
             radius: 60

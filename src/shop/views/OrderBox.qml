@@ -23,7 +23,7 @@ Clip {
         Themed {
             objectName: "inside"
 
-            Rectangle {
+            Box {
                 x: piece.from
                 width: piece.width
                 height: 315
@@ -31,7 +31,7 @@ Clip {
                 color: Theme.surface
             }
         }
-        Rectangle {
+        Box {
             objectName: "dark"
             x: piece.from
             width: piece.width

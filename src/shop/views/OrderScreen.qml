@@ -40,7 +40,7 @@ Clip {
     }
 
     // The picture spans the screen; on a wide one, only its lower part shows.
-    Rectangle {
+    Box {
         id: ground
         x: -width / 2
         y: screen.cardTop
@@ -56,7 +56,7 @@ Clip {
             Clip { objectName: "bg" }
         }
     }
-    Rectangle {
+    Box {
         objectName: "bgsha"
         x: -width / 2
         y: screen.cardTop + screen.cardHeight

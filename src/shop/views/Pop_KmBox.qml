@@ -39,7 +39,7 @@ Clip {
             }
         }
     }
-    Rectangle {
+    Box {
         objectName: "st"
         x: 600
         y: 26

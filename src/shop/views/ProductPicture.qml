@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // What lies under a product's picture, around its origin, and shows while there is none.
-Rectangle {
+Box {
     property real size: 200
 
     x: -size / 2

@@ -12,7 +12,7 @@ PopupFrame {
     panelTop: -340
     middleHeight: 680
 
-    component Well: Rectangle {
+    component Well: Box {
         height: Theme.buttonHeight
         radius: height / 2
         color: Theme.well
@@ -42,7 +42,7 @@ PopupFrame {
         y: popup.low ? -360 : -510
         scale: popup.low ? 0.5 : 1
 
-        Rectangle { x: -314; y: -314; width: 628; height: 628; radius: 314; color: Theme.surface }
+        Box { x: -314; y: -314; width: 628; height: 628; radius: 314; color: Theme.surface }
         ProductPicture { size: 600; radius: 300 }
         Clip { objectName: "proimg"; rounding: 300 }
     }

@@ -20,7 +20,7 @@ Clip {
     Item {
         enabled: false
 
-        Rectangle {
+        Box {
             x: stepper.closedX - stepper.reach
             y: -46
             width: Theme.touch + stepper.reach

@@ -4,12 +4,12 @@ import Tirvo.Look
 
 // A till receipt: a paper in three pieces, of which the app stretches the middle one.
 Clip {
-    component Paper: Rectangle {
+    component Paper: Box {
         x: -490
         width: 980
         color: Theme.surface
     }
-    component Rule: Rectangle {
+    component Rule: Box {
         width: 900
         height: 2
         color: Theme.line

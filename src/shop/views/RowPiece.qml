@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // A third of a row's or a field's background: a rounded end, or the square middle that lies over
@@ -13,21 +14,21 @@ Item {
     Themed {
         objectName: "inside"
 
-        Rectangle {
+        Box {
             width: piece.width
             height: piece.height
             radius: piece.radius
             color: piece.color
         }
     }
-    Rectangle {
+    Box {
         objectName: "l"
         anchors.fill: parent
         radius: piece.radius
         color: piece.lightColor
         visible: false
     }
-    Rectangle {
+    Box {
         objectName: "dark"
         anchors.fill: parent
         radius: piece.radius

@@ -21,7 +21,7 @@ PopupFrame {
         }
     ]
 
-    Rectangle {
+    Box {
         x: -162
         y: -522
         width: 324
@@ -75,7 +75,7 @@ PopupFrame {
         x: -430
         y: 175
 
-        Rectangle { width: 860; height: 130; radius: Theme.rowRadius; color: Theme.well }
+        Box { width: 860; height: 130; radius: Theme.rowRadius; color: Theme.well }
         Translated {
             objectName: "ph"
 

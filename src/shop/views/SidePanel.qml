@@ -31,7 +31,7 @@ Clip {
     Themed {
         objectName: "sidebg"
 
-        Rectangle {
+        Box {
             x: panel.edge
             width: Viewport.width
             height: Viewport.height
@@ -74,7 +74,7 @@ Clip {
         Themed {
             objectName: "bg"
 
-            Rectangle {
+            Box {
                 id: bar
                 x: panel.edge
                 y: -panel.barRise
@@ -82,7 +82,7 @@ Clip {
                 height: Viewport.height - panel.barY + panel.barRise
                 color: Theme.surface
 
-                Rectangle { width: parent.width; height: 2; color: Theme.line }
+                Box { width: parent.width; height: 2; color: Theme.line }
             }
         }
         Area { objectName: "darea"; y: bar.y; width: Viewport.width; height: bar.height / 3 }
@@ -140,7 +140,7 @@ Clip {
         y: Viewport.height / 2 - 350
 
         Strip { height: 700 }
-        Rectangle {
+        Box {
             x: panel.edge + 18
             y: 270
             width: 12

@@ -15,7 +15,7 @@ Clip {
         x: award ? 340 : -405 + index % 3 * 215
         y: award ? 0 : index < 3 ? -112 : 112
     }
-    component Disc: Rectangle {
+    component Disc: Box {
         x: -width / 2
         y: -height / 2
         height: width

@@ -25,8 +25,8 @@ Clip {
             height: finder.side
             rotation: 90 * index
 
-            Rectangle { width: 140; height: 14; radius: 7; color: Theme.white }
-            Rectangle { width: 14; height: 140; radius: 7; color: Theme.white }
+            Box { width: 140; height: 14; radius: 7; color: Theme.white }
+            Box { width: 14; height: 140; radius: 7; color: Theme.white }
         }
     }
     Pill {

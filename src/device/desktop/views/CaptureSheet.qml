@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // What the scanner and the camera share: a black screen under a bar with a cancel button.
@@ -9,11 +10,11 @@ Modal {
     property color barTextColor: Theme.white
     readonly property int barHeight: 180
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         color: Theme.shade
     }
-    Rectangle {
+    Box {
         width: sheet.width
         height: sheet.barHeight
         color: sheet.barColor

@@ -18,7 +18,7 @@ Area {
     height: columns === 3 ? 195 : Theme.touch
     enabled: usable
 
-    Rectangle {
+    Box {
         anchors.centerIn: parent
         width: cell.width - 12
         height: Theme.touch - 12

@@ -13,7 +13,7 @@ Area {
     width: parent ? parent.width : 0
     height: 136
 
-    Rectangle {
+    Box {
         x: 16
         y: 8
         width: 120

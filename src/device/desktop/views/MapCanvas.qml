@@ -8,7 +8,7 @@ Layer {
 
     clip: true
 
-    Rectangle {
+    Box {
         objectName: "ground"
         anchors.fill: parent
         color: Theme.line
@@ -17,8 +17,8 @@ Layer {
         Clip {
             objectName: "dot"
 
-            Rectangle { x: -52; y: -52; width: 104; height: 104; radius: 52; color: Theme.here; opacity: 0.2 }
-            Rectangle {
+            Box { x: -52; y: -52; width: 104; height: 104; radius: 52; color: Theme.here; opacity: 0.2 }
+            Box {
                 x: -24; y: -24; width: 48; height: 48; radius: 24
                 color: Theme.here
                 border.width: 7
@@ -27,7 +27,7 @@ Layer {
         }
     }
     Item { objectName: "markers" }
-    Rectangle {
+    Box {
         y: map.height - height
         width: credit.width + 2 * credit.x
         height: 48
@@ -70,7 +70,7 @@ Layer {
         // The height of the marker under it.
         property real lift: 0
 
-        Rectangle {
+        Box {
             x: -width / 2
             y: -info.lift - 22 - height / 2 - 8
             width: 36
@@ -79,7 +79,7 @@ Layer {
             antialiasing: true
             color: Theme.surface
         }
-        Rectangle {
+        Box {
             x: -width / 2
             y: -info.lift - 30 - height
             width: Math.max(title.contentWidth, detail.contentWidth) + 80

@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // A layer that dims the whole stage and lies above the map and the web view. Its phase runs from
@@ -8,7 +9,7 @@ Layer {
 
     z: 1
 
-    Rectangle {
+    Box {
         objectName: "scrim"
         anchors.fill: parent
         color: Theme.shade

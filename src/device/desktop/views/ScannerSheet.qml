@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // The scanner: the camera's picture under the app's guide and, while `manual`, the other ways to
@@ -22,7 +23,7 @@ CaptureSheet {
         objectName: "guide"
         anchors.fill: preview
     }
-    Rectangle {
+    Box {
         id: panel
         visible: sheet.manual
         x: sheet.wide ? sheet.width - width - 40 : (sheet.width - width) / 2
@@ -57,7 +58,7 @@ CaptureSheet {
             style: SheetButton.Positive
             text: Lang.pick("Choose a picture", "เลือกรูปภาพ")
         }
-        Rectangle {
+        Box {
             x: 56
             y: 384
             width: 748

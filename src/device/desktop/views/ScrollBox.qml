@@ -19,7 +19,7 @@ Area {
             y: -box.shownOffset
             width: box.width
         },
-        Rectangle {
+        Box {
             visible: box.extent > box.height + 1
             x: box.width - 22
             y: visible ? (box.height - height) * box.shownOffset / (box.extent - box.height) : 0

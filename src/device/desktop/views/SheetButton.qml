@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // A button of a sheet, with a text or an icon.
-Rectangle {
+Box {
     id: button
 
     // In the order of DialogRequest::Style.

@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // The surface of a Modal: in its middle, or docked at its foot. One that is too tall shrinks.
-Rectangle {
+Box {
     required property Modal modal
     property bool docked: false
     readonly property int padding: 56

@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // A web page. `paragraphs` holds its WebParagraphs.
@@ -7,7 +8,7 @@ Layer {
 
     property bool opaque: false
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         visible: page.opaque
         color: Theme.surface
