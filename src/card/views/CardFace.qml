@@ -1,9 +1,4 @@
 import QtQuick
-<<<<<<< HEAD
-=======
-import Tirvo.Display
-import Tirvo.Look
->>>>>>> c355d8f (Draw every rectangle as a box, so that corners are smooth in the scaled window)
 
 // The card's body: the face of the member's level, or the wallet side. Each is one picture, because
 // every large item costs dearly while the card is turned.
@@ -29,22 +24,10 @@ Level {
         x: -480
         y: -757
 
-<<<<<<< HEAD
         Image { x: body.shadowShift - 20; y: 1290; enabled: false; smooth: false; source: "card-shadow.svg" }
         Image {
             visible: !wallet.visible
             source: body.face
-=======
-        Image { x: body.shadowShift - 20; y: 1290; enabled: false; source: "card-shadow.svg" }
-        Image { visible: !wallet.visible; source: body.face }
-        Box {
-            visible: !wallet.visible && body.mainLight.x !== 0
-            width: 960
-            height: 1400
-            radius: Theme.cardRadius
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
->>>>>>> c355d8f (Draw every rectangle as a box, so that corners are smooth in the scaled window)
 
             Sheen { light: body.mainLight; width: 300 }
             Sheen { light: body.secondLight; width: 110 }

@@ -9,12 +9,8 @@ Clip {
     property real side
     property real rim: 16 // keeps the code's square corners inside the round ones
 
-<<<<<<< HEAD
     // A picture, because a Rectangle that is turned is painted anew on every frame.
     Image {
-=======
-    Box {
->>>>>>> c355d8f (Draw every rectangle as a box, so that corners are smooth in the scaled window)
         x: -width / 2
         y: -height / 2
         width: plate.side + 2 * plate.rim

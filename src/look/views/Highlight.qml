@@ -1,10 +1,5 @@
 import QtQuick
-<<<<<<< HEAD
-// For its Rectangle.
-import Tirvo.Display // qmllint disable unused-imports
-=======
 import Tirvo.Display
->>>>>>> c355d8f (Draw every rectangle as a box, so that corners are smooth in the scaled window)
 
 // What takes the press on a button: unseen at rest, and dimming the face while the app raises its
 // alpha. It covers its parent unless it is given a place.

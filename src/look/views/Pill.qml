@@ -1,10 +1,5 @@
 import QtQuick
-<<<<<<< HEAD
-// For its Rectangle.
-import Tirvo.Display // qmllint disable unused-imports
-=======
 import Tirvo.Display
->>>>>>> c355d8f (Draw every rectangle as a box, so that corners are smooth in the scaled window)
 
 // The face of a button. Lay a Highlight over it to take the press.
 Box {
