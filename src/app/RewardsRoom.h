@@ -2,8 +2,13 @@
 
 #include "rewards/BadgePopup.h"
 #include "rewards/BadgeScreen.h"
+#include "rewards/CouponQr.h"
+#include "rewards/CouponScreen.h"
 #include "rewards/FeedScreen.h"
+#include "rewards/Redeeming.h"
 #include "rewards/ShelfScreen.h"
+#include "rewards/StoreLocationsScreen.h"
+#include "rewards/StoreMap.h"
 
 namespace tirvo {
 
@@ -18,6 +23,11 @@ struct RewardsRoom
     BadgePopup badgePopup;
     ShelfScreen shelf;
     FeedScreen feed;
+    Redeeming redeeming;
+    CouponQr couponQr;
+    CouponScreen coupons;
+    StoreMap storeMap;
+    StoreLocationsScreen stores;
 };
 
 } // namespace tirvo

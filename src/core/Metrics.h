@@ -26,6 +26,8 @@ public:
     double parked() const { return TOPH + GAPTOP + H; }
     /// How much of the bottom bar is on the stage just now.
     double barOnStage() const { return m_bar.height() - (m_bar.y() - H); }
+    /// Where the bottom bar's upper edge comes to rest.
+    double barTop() const { return BARY - m_bar.height(); }
     /// The height between the two bars.
     double room() const { return H - TOPH - GAPTOP - barOnStage(); }
 

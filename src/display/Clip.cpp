@@ -183,8 +183,16 @@ bool Clip::displayed() const
 
 void Clip::setVisible(bool visible) const
 {
+    if (const auto self = node()) {
+        self->setShown(visible);
+        fire(self->visibilitySet);
+    }
+}
+
+void Clip::onVisibility(Action action) const
+{
     if (*this)
-        node()->setShown(visible);
+        node()->visibilitySet = std::move(action);
 }
 
 void Clip::animate(const Pose& to, Motion motion, Action done) const

@@ -84,6 +84,8 @@ public:
     void setVisible(bool visible) const;
     void show() const { setVisible(true); }
     void hide() const { setVisible(false); }
+    /// Runs `action` after each `setVisible`. A clip has one.
+    void onVisibility(Action action) const;
 
     /// Replaces the clip's running animation. `done` runs at the end, unless it is replaced too.
     void animate(const Pose& to, Motion motion, Action done = {}) const;

@@ -54,6 +54,7 @@ public:
     std::map<int, Action> scripts;
     PointerHandler pressed;
     PointerHandler released;
+    Action visibilitySet;
     PointerHandler wheeled;
 
     std::optional<QString> text; ///< as it was given, before it was made drawable

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace tirvo {
+
+class Dialogs;
+class Form;
+struct ScreenKit;
+
+/// Turns points into a coupon: asks the member, then the server, and tells what came of it.
+class Redeeming
+{
+public:
+    Redeeming(const ScreenKit& kit, Dialogs& dialogs);
+
+    void confirm(const QString& rewardId) const;
+
+private:
+    void COUPONREDEEMDO(const QString& id) const;
+    void COUPONREDEEMcomplete(const Form& reply) const;
+    void alert(const QString& titles, const QString& message) const;
+
+    const ScreenKit& m_kit;
+    Dialogs& m_dialogs;
+};
+
+} // namespace tirvo

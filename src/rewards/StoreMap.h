@@ -1,0 +1,52 @@
+#pragma once
+
+#include "device/NativeViews.h"
+#include "display/Ticker.h"
+#include "rewards/StoreRecord.h"
+
+namespace tirvo {
+
+class Dialogs;
+struct Language;
+class Permissions;
+
+/// The phone's map with a marker for each store, and the permission that it needs.
+class StoreMap
+{
+public:
+    StoreMap(MapService& service, Permissions& permissions, Dialogs& dialogs, Ticker& ticker,
+             const Language& language)
+        : m_service(service), m_permissions(permissions), m_dialogs(dialogs), m_language(language),
+          MAPAUITV(ticker)
+    {}
+
+    /// Replaces the map there is, as soon as the location may be used. `shown` runs once the new
+    /// one exists.
+    void MapShow(QList<StoreRecord> stores, Action shown);
+    /// Moves the map, or says where the next one is to be created.
+    void MapLayout(const QRectF& place);
+    /// Also gives up a map that still waits for its permission.
+    void MapClose();
+
+    bool MAPSHOW = false; ///< from the map's creation until `MapClose`
+
+private:
+    void MapsRequest();
+    void MapCheckPass();
+    void MapsDenied();
+    void MapShowDo();
+    void MapShowed();
+    void addMarker() const;
+
+    MapService& m_service;
+    Permissions& m_permissions;
+    Dialogs& m_dialogs;
+    const Language& m_language;
+    Timer MAPAUITV;
+    QList<StoreRecord> MAPMarkerList;
+    QRectF m_place;
+    Action m_shown;
+    std::unique_ptr<Map> m_map;
+};
+
+} // namespace tirvo

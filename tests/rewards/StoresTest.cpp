@@ -1,0 +1,164 @@
+#include "app/AppRoot.h"
+#include "app/CoreRoom.h"
+#include "support/AppTest.h"
+
+namespace tirvo {
+namespace {
+
+const QRectF OpenPlace(60, 433, 960, 1591);
+constexpr char StoresButton[] = "m6";
+
+class StoresTest : public AppTest
+{
+protected:
+    StoresTest() { server.answer(999, stores()); }
+
+    static Form stores()
+    {
+        return {{"maploc", "1¨7.01¨100.47¨Southˡใต้¨Open lateˡเปิดดึก¨a¨b¦2¨10.5¨99.2¨North¦"
+                           "3¨¨¨Nowhere¦4¨91¨0¨Beyond the pole"},
+                {"maplocvar", "x"}};
+    }
+
+    void open()
+    {
+        startAsMember();
+        openMenu(999);
+    }
+
+    const ScriptedMaps::Shown& map()
+    {
+        if (phone().maps.shown.size() != 1)
+            throw ScriptError("there is not exactly one map");
+        return *phone().maps.shown.first();
+    }
+
+    bool noMap() { return phone().maps.shown.isEmpty(); }
+    bool mapOnStage() { return map().place.intersects({QPointF(), app().stage().size()}); }
+
+    /// The heights that the map takes on the stage in the next second, in fifteenths.
+    QList<int> heights()
+    {
+        QList<int> seen;
+        for (int frame = 0; frame < 60 && !noMap(); ++frame, frames(1)) {
+            const int height = qRound(map().place.height() / OpenPlace.height() * 15);
+            if (mapOnStage() && !seen.endsWith(height)) {
+                EXPECT_DOUBLE_EQ(map().place.bottom(), OpenPlace.bottom());
+                seen += height;
+            }
+        }
+        return seen;
+    }
+};
+
+TEST_F(StoresTest, MarksEachStoreOnceFromNorthToSouth)
+{
+    app().device({{"language", "th-TH"}});
+    open();
+    openMenu(12);
+    openMenu(999);
+
+    EXPECT_EQ(server.posted(999).size(), 1);
+    EXPECT_EQ(cacheFile("maploc"), stores()["maploc"] + "→x");
+    EXPECT_EQ(view("maploc").y, 270);
+    EXPECT_EQ(map().place, OpenPlace);
+    ASSERT_EQ(map().markers.size(), 2);
+    EXPECT_EQ(map().markers[0].title, "North");
+    const MapMarker& south = map().markers[1];
+    EXPECT_EQ(south.id, "marker_1");
+    EXPECT_EQ(south.title, "ใต้");
+    EXPECT_EQ(south.info, "เปิดดึก");
+    EXPECT_EQ(south.z, 101);
+}
+
+TEST_F(StoresTest, TheMapGrowsFromTheBarAndShrinksBack)
+{
+    startAsMember();
+    tap(StoresButton);
+    EXPECT_EQ(heights(), QList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    tap("m1");
+    EXPECT_EQ(heights(), QList({13, 9, 5, 1}));
+    EXPECT_TRUE(noMap());
+}
+
+TEST_F(StoresTest, NoMapIsLeftOverAnotherScreen)
+{
+    server.hold(999);
+    open();
+    openMenu(12);
+    server.reply(999, stores());
+    settle();
+    EXPECT_TRUE(noMap()) << "after a late reply";
+    EXPECT_FALSE(view("maploc").visible);
+
+    openMenu(999);
+    tap("m1");
+    app().device({{"size", QJsonArray{2160, 1080}}});
+    settle();
+    EXPECT_TRUE(noMap()) << "after a turn of the phone during the shrinking";
+}
+
+TEST_F(StoresTest, TheMapWaitsForItsPermissionWhileTheScreenIsOpen)
+{
+    phone().permissions.location = Access::NotAsked;
+    open();
+    EXPECT_TRUE(onStage("maploc"));
+    EXPECT_TRUE(noMap());
+    EXPECT_EQ(phone().permissions.locationRequests, 1);
+    phone().permissions.answerLocation(Access::Granted);
+    settle();
+    EXPECT_EQ(map().place, OpenPlace);
+
+    // The permission was for that one time.
+    phone().permissions.location = Access::NotAsked;
+    openMenu(12);
+    openMenu(999);
+    openMenu(12);
+    phone().permissions.answerLocation(Access::Granted);
+    settle();
+    EXPECT_TRUE(noMap());
+}
+
+TEST_F(StoresTest, ARefusalIsExplainedAndAskedAgain)
+{
+    phone().permissions.location = Access::Denied;
+    open();
+    EXPECT_EQ(dialog().title, "Map Permission Denied.");
+    EXPECT_EQ(phone().permissions.locationRequests, 1);
+    EXPECT_TRUE(noMap());
+}
+
+TEST_F(StoresTest, TheMapMakesWayForPopUpsPanelsAndTheBasket)
+{
+    open();
+    PopupHost& popups = app().root().core().popups;
+    popups.PopOn(PopupId::Update);
+    EXPECT_FALSE(mapOnStage());
+    popups.PopOff();
+    settle();
+    EXPECT_EQ(map().place, OpenPlace);
+
+    app().clip("cartcoverall").show();
+    EXPECT_FALSE(mapOnStage());
+    app().clip("cartcoverall").hide();
+    app().clip("iconbasket").show();
+    EXPECT_TRUE(mapOnStage());
+    EXPECT_LT(map().place.bottom(), 1860 - 100);
+}
+
+TEST_F(StoresTest, TheMapKeepsBetweenTheBarsOnASmallPhoneAndInLandscape)
+{
+    app().device({{"size", QJsonArray{720, 1440}}});
+    open();
+    for (const QJsonArray& size : {QJsonArray{720, 1440}, QJsonArray{1440, 720}}) {
+        app().device({{"size", size}});
+        settle();
+        EXPECT_GT(map().place.top(), view("maploc").y);
+        EXPECT_NEAR(map().place.bottom(), view("bar").rect.top(), 0.01);
+        EXPECT_GT(map().place.left(), view("maploc.m4").rect.left());
+        EXPECT_LT(map().place.right(), view("maploc.m6").rect.right());
+    }
+}
+
+} // namespace
+} // namespace tirvo
