@@ -27,6 +27,15 @@ int wholeNumberIn(const QString& text);
 /// The items of a list; an empty text has none.
 QStringList splitList(const QString& text, QChar separator);
 
+/// A copy of the list without the item at that index, if there is one.
+template <typename Item>
+QList<Item> deleteArray(QList<Item> Ar, qsizetype id)
+{
+    if (id >= 0 && id < Ar.size())
+        Ar.removeAt(id);
+    return Ar;
+}
+
 /// A text split into its fields. Those that a short record lacks read as "" and 0.
 class Record
 {
