@@ -43,6 +43,8 @@ void Pictures::load(const Clip& holder, const PictureSource& source, Handlers ha
 
     m_server.download(source.url, [this, job](const std::optional<QByteArray>& bytes) {
         decode(job, bytes.value_or(""), [this, job, bytes](const Picture& picture) {
+            if (job.source.file.isEmpty() || job.source.keeping == PictureSource::Keeping::ReadOnly)
+                return;
             if (job.source.kind == PictureSource::Kind::Animation)
                 return store(job, *bytes);
             m_worker.run([picture] { return picture.png(); },
@@ -59,7 +61,7 @@ void Pictures::empty(const Clip& holder)
 
 bool Pictures::isStored(const PictureSource& source) const
 {
-    return m_storage.modified(pathOf(source)).has_value();
+    return !source.file.isEmpty() && m_storage.modified(pathOf(source)).has_value();
 }
 
 void Pictures::decode(const Job& job, const QByteArray& bytes,

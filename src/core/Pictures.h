@@ -16,10 +16,12 @@ class Worker;
 struct PictureSource
 {
     enum class Kind { Still, Animation };
+    enum class Keeping { Stored, ReadOnly };
 
     QString url;
-    QString file; ///< under the storage folder
+    QString file; ///< under the storage folder; without one it is only downloaded
     Kind kind = Kind::Still;
+    Keeping keeping = Keeping::Stored;
 
     /// The usual file: named by the URL's digest, in that folder of "CachesImg".
     static PictureSource in(const QString& folder, const QString& url);
