@@ -1,4 +1,5 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // A label of the text builder, as wide as its text until it is given a width. Font 0 is the regular
@@ -16,7 +17,7 @@ Label {
     font.bold: fontNumber !== 0
     horizontalAlignment: centred ? Text.AlignHCenter : Text.AlignLeft
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         visible: label.bordered
         color: "transparent"

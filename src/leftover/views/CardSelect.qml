@@ -53,7 +53,7 @@ Clip {
         x: -845 / 2
         y: -265
 
-        Rectangle {
+        Box {
             width: 845
             height: 530
             radius: Theme.cardRadius
@@ -81,7 +81,7 @@ Clip {
             objectName: "cover"
             opacity: card.opened
 
-            Rectangle {
+            Box {
                 objectName: "darea"
                 width: 845
                 height: 530

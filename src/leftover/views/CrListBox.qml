@@ -4,7 +4,7 @@ import Tirvo.Look
 
 // A person's row in the class roll.
 Clip {
-    Rectangle { x: 170; y: 146; width: 775; height: 2; color: Theme.line }
+    Box { x: 170; y: 146; width: 775; height: 2; color: Theme.line }
     RowTitle { objectName: "t1"; x: 170; y: 2; width: 570; height: 58 }
     RowDetail { objectName: "t2"; x: 755; y: 10; width: 190; horizontalAlignment: Text.AlignRight }
     RowDetail { objectName: "t3"; x: 170; y: 57; width: 570 }

@@ -9,7 +9,7 @@ Clip {
     frames: 7
 
     RowPlate { height: 180 }
-    Rectangle { x: 30; y: 30; width: 120; height: 120; radius: 60; color: Theme.well }
+    Box { x: 30; y: 30; width: 120; height: 120; radius: 60; color: Theme.well }
     Icon {
         x: 58
         y: 58

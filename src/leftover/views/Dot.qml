@@ -6,7 +6,7 @@ import Tirvo.Look
 Clip {
     id: dot
 
-    Rectangle {
+    Box {
         x: -width / 2
         y: -height / 2
         width: 17

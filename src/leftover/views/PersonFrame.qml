@@ -19,7 +19,7 @@ Clip {
         x: 74
         y: 93
 
-        Rectangle {
+        Box {
             width: 48
             height: 48
             radius: 24

@@ -3,7 +3,7 @@ import Tirvo.Display
 import Tirvo.Look
 
 // A picture holder over the well that shows while it is empty.
-Rectangle {
+Box {
     id: well
 
     property alias name: holder.objectName

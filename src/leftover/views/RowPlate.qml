@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // The ground of a list row.
-Rectangle {
+Box {
     width: 980
     height: 173
     radius: Theme.rowRadius

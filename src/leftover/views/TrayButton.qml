@@ -1,8 +1,9 @@
 import QtQuick
+import Tirvo.Display
 import Tirvo.Look
 
 // One button of a tray.
-Rectangle {
+Box {
     property alias icon: icon.text
 
     width: Theme.touch

@@ -7,7 +7,7 @@ Clip {
     Themed {
         objectName: "inside"
 
-        Rectangle { x: 370; y: 170; width: 260; height: 260; radius: 130; color: Theme.surface }
+        Box { x: 370; y: 170; width: 260; height: 260; radius: 130; color: Theme.surface }
         Icon { x: 430; y: 230; size: 140; color: Theme.faint; text: "card_giftcard" }
         Translated {
             objectName: "inside"

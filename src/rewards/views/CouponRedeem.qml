@@ -10,7 +10,7 @@ Clip {
         Themed {
             objectName: "inside"
 
-            Rectangle {
+            Box {
                 x: 10
                 width: 480
                 height: 630
@@ -29,7 +29,7 @@ Clip {
         scale: 0.9
         opacity: face.frame >= 4 ? 0.45 : 1
 
-        Rectangle { x: 1; y: 1; width: 498; height: 318; radius: 32; color: Theme.well }
+        Box { x: 1; y: 1; width: 498; height: 318; radius: 32; color: Theme.well }
         Icon {
             x: 190
             y: 100
@@ -46,7 +46,7 @@ Clip {
         x: 41
         y: 31
 
-        Rectangle { width: 270; height: 74; radius: 22; color: Theme.ink }
+        Box { width: 270; height: 74; radius: 22; color: Theme.ink }
         Translated {
             objectName: "t"
 
@@ -68,8 +68,8 @@ Clip {
             y: 53
             frames: 101
 
-            Rectangle { width: 220; height: 8; radius: 4; color: Theme.white; opacity: 0.25 }
-            Rectangle { width: 2.2 * (gauge.frame - 1); height: 8; radius: 4; color: Theme.chosen }
+            Box { width: 220; height: 8; radius: 4; color: Theme.white; opacity: 0.25 }
+            Box { width: 2.2 * (gauge.frame - 1); height: 8; radius: 4; color: Theme.chosen }
         }
     }
 

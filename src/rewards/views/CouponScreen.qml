@@ -28,7 +28,7 @@ Clip {
         objectName: "menuline"
         frames: 120
 
-        Rectangle {
+        Box {
             x: -250 + 500 * underline.place - width / 2
             y: 106
             width: 280

@@ -17,7 +17,7 @@ Clip {
             height: piece.height + 2
             clip: true
 
-            Rectangle {
+            Box {
                 x: 15 - piece.x
                 y: -piece.y
                 width: Viewport.width - 30
