@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Tirvo.Display
 import Tirvo.Look
 
@@ -11,23 +10,21 @@ Clip {
 
     enabled: false
 
-    component Spoke: Shape {
-        id: spoke
-
+    // Not a Shape, which crashes the software renderer once it has left the window and come back.
+    component Spoke: Item {
         required property int index
         required property int shown
         required property bool turning
 
         rotation: index * 30
-        transformOrigin: Item.TopLeft
-        antialiasing: true
         opacity: turning ? index / 12 : index < shown ? 0.6 : 0
 
-        ShapePath {
-            strokeWidth: -1
-            fillColor: Theme.frame === 2 ? "#999999" : "#333333"
-
-            PathSvg { path: "M-1-12 2-12 1-5 0-5z" }
+        Image {
+            x: -2
+            y: -13
+            width: 5
+            height: 9
+            source: Theme.frame === 2 ? "spoke-dark.svg" : "spoke-light.svg"
         }
     }
 
