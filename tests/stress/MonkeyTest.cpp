@@ -36,6 +36,22 @@ QStringList membersFiles(const QString& home)
     return files;
 }
 
+void expectTheCountToMatchTheLines(ScriptedApp& app)
+{
+    int packs = 0;
+    for (const CartLine& line : app.root().shop().buying.cart.CARTList()) {
+        EXPECT_GE(line.q, 0);
+        packs += line.q;
+    }
+    EXPECT_EQ(app.field("CARTamount"), packs);
+
+    const Clip icon = app.clip("iconbasket");
+    if (icon.visible() && icon.x() == app.field("W").toDouble() - 150 * icon.scaleX() &&
+        packs > 0) {
+        EXPECT_EQ(icon.text("t").text(), QString::number(packs));
+    }
+}
+
 class MonkeyRun : public testing::TestWithParam<int>
 {
 };
@@ -62,6 +78,7 @@ TEST_P(MonkeyRun, BreaksNothing)
         // Orders, stamps and redemptions go out once for a touch, and never without one.
         for (const int mode : {6500, 6100, 8001})
             EXPECT_LE(posts.value(mode) - before.value(mode), monkey.touched() ? 1 : 0) << mode;
+        expectTheCountToMatchTheLines(visit.app());
         if (loggedOut) {
             EXPECT_EQ(membersFiles(visit.home()), QStringList());
         }

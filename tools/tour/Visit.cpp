@@ -24,18 +24,19 @@ Settings settingsIn(const QTemporaryDir& folder)
 } // namespace
 
 Visit::Visit(const QJsonObject& deviceKeys)
-    : m_settings(settingsIn(m_folder)), m_launchTime({2027, 3, 5}, {10, 0}),
-      m_shop(m_folder.path(), m_settings,
-             [this] { return m_app ? m_app->phone().clock.now() : m_launchTime; })
+    : m_deviceKeys(deviceKeys), m_settings(settingsIn(m_folder)),
+      m_launchTime({2027, 3, 5}, {10, 0}), m_shop(m_folder.path(), m_settings, [this] {
+          return m_app ? m_app->phone().clock.now() : m_launchTime;
+      })
 {
-    makeApp(deviceKeys);
+    makeApp();
 }
 
-void Visit::makeApp(const QJsonObject& deviceKeys)
+void Visit::makeApp()
 {
     m_app = std::make_unique<ScriptedApp>(m_settings, m_shop, [] { return false; });
     m_app->phone().clock.set(m_launchTime);
-    m_app->device(deviceKeys);
+    m_app->device(m_deviceKeys);
 }
 
 void Visit::start(const QString& member)
@@ -55,7 +56,8 @@ void Visit::restart(const QJsonObject& deviceKeys)
     while (m_shop.waiting() > 0)
         m_shop.lose(0);
     m_app.reset();
-    makeApp(deviceKeys);
+    makeApp();
+    m_app->device(deviceKeys);
     start({});
 }
 
@@ -96,14 +98,14 @@ void Visit::scan(const QString& code)
     wait();
 }
 
-void Visit::open(int screenId)
+void Visit::open(ScreenId screen)
 {
     for (int position = 1; position <= MenuBar::MostButtons; ++position) {
         const QString button = 'm' + QString::number(position);
-        if (m_app->view(button).visible && m_app->view(button + ".inside").frame == screenId)
+        if (m_app->view(button).visible && m_app->view(button + ".inside").frame == int(screen))
             return tap(button);
     }
-    throw ScriptError(QString("the menu has no screen %1").arg(screenId));
+    throw ScriptError(QString("the menu has no screen %1").arg(int(screen)));
 }
 
 void Visit::logIn(const QString& member)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Screen.h"
 #include "drive/ScriptedApp.h"
 #include "tour/SampleShop.h"
 
@@ -17,7 +18,7 @@ public:
     /// Starts the app on a phone that the shop knows as that sample member's; with no name, on one
     /// that it doesn't know.
     void start(const QString& member = "somchai");
-    /// Ends the app, and starts another on the same phone.
+    /// Ends the app, and starts another on the same phone, changed by these keys.
     void restart(const QJsonObject& deviceKeys = {});
 
     /// Delivers every answer, and those that they lead to, with the clock still.
@@ -29,7 +30,8 @@ public:
     void choose(const QString& label);
     void scan(const QString& code);
     /// Presses the menu button of that screen.
-    void open(int screenId);
+    void open(ScreenId screen);
+    void open(int screenId) { open(ScreenId(screenId)); }
     void logIn(const QString& member);
 
     ScriptedApp& app() { return *m_app; }
@@ -38,8 +40,9 @@ public:
     QString home() const { return m_settings.home; }
 
 private:
-    void makeApp(const QJsonObject& deviceKeys);
+    void makeApp();
 
+    QJsonObject m_deviceKeys;
     QTemporaryDir m_folder;
     Settings m_settings;
     std::unique_ptr<ScriptedApp> m_app;
