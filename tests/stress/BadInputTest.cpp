@@ -54,6 +54,17 @@ void scan(Visit& visit, const QString& code)
     visit.wait(90);
 }
 
+void askForPickupBranches(Visit& visit)
+{
+    const auto tamper = std::exchange(visit.shop().onCorePost, {});
+    visit.restart();
+    scan(visit, Product);
+    for (const char* path : {"pop.inside.b3", "iconbasket", "cart.downsum.pay.b", "ship.d1.btn"})
+        visit.tap(path);
+    visit.shop().onCorePost = tamper;
+    visit.tap("ship.bbtn");
+}
+
 const QList<Road> Roads = {
     screenRoad("card", ScreenId::Card),
     screenRoad("order", ScreenId::Orders),
@@ -65,11 +76,7 @@ const QList<Road> Roads = {
     screenRoad("maploc", ScreenId::Stores),
     {"receipt", [](Visit& visit) { scan(visit, Receipt); }},
     {"product", [](Visit& visit) { scan(visit, Product); }},
-    {"branches",
-     [](Visit& visit) {
-         visit.app().call("SHIPSHOWB");
-         visit.wait(90);
-     }},
+    {"branches", askForPickupBranches},
     {"configuration", [](Visit& visit) { visit.restart(); }},
 };
 
