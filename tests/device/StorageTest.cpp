@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tirvo {
 namespace {
@@ -54,6 +56,38 @@ TEST_F(Folder, AWriteThatRunsOutOfRoomLeavesTheOldFile)
     std::signal(SIGXFSZ, handler);
     EXPECT_FALSE(written);
     EXPECT_EQ(storage.read("card"), "good");
+}
+
+TEST_F(Folder, AKillInMidWriteLeavesTheOldFile)
+{
+    storage.write("card", "good");
+    // Passing the file size limit kills a process in the middle of its write.
+    const auto writeUntilKilled = [&] {
+        const rlimit noCore{0, 0};
+        const rlimit tight{100, 100};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        storage.write("card", QByteArray(1000, 'x'));
+    };
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(storage.read("card"), "good");
+}
+
+TEST_F(Folder, AReadOnlyFolderKeepsTheOldFile)
+{
+    storage.write("card", "good");
+    const auto writeInVain = [&] {
+        // Nothing is read-only to root.
+        constexpr uid_t Nobody = 65534;
+        for (const char* path : {"", "deep", "deep/home"})
+            chmod(qPrintable(disk.filePath(path)), 0555);
+        chmod(qPrintable(disk.filePath("deep/home/card")), 0666);
+        const bool limited = geteuid() != 0 || setuid(Nobody) == 0;
+        _exit(limited && !storage.write("card", "new") && storage.read("card") == "good" ? 0 : 1);
+    };
+    EXPECT_EXIT(writeInVain(), testing::ExitedWithCode(0), "");
+    for (const char* path : {"", "deep", "deep/home"})
+        chmod(qPrintable(disk.filePath(path)), 0700);
 }
 
 TEST_F(Folder, NoPathLeadsOutOrNamesTheWhole)
