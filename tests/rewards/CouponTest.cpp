@@ -172,6 +172,14 @@ TEST_F(CouponTest, TheLastRowCanBeReachedOnASmallPhone)
     EXPECT_LT(view(row(7, "btn")).rect.bottom(), view("bar").rect.top());
 }
 
+TEST_F(CouponTest, ARowThatGoesUnderTheTopBarInOneStepLeavesNoTrace)
+{
+    open();
+    const QColor page = app().shot().pixelColor(5, 840);
+    app().clip("coupon").setY(-600);
+    EXPECT_EQ(app().shot().pixelColor(300, 840), page) << "between two rows";
+}
+
 TEST_F(CouponTest, OneConfirmationIsOnePostAndASuccessReloads)
 {
     open();
