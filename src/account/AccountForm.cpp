@@ -34,7 +34,12 @@ void AccountForm::reset()
 
 void AccountForm::addButton(const QString& name, Action action)
 {
-    m_buttons.add(inside[name], std::move(action), {.look = dimTo(PressedAlpha)});
+    const Clip button = inside[name];
+    m_buttons.add(button, {}, {.look = dimTo(PressedAlpha), .impact = ButtonManner::Impact::Never});
+    button.onRelease([this, action = std::move(action)](auto&) {
+        m_haptics.Vibrate(Haptic::Impact);
+        action();
+    });
 }
 
 void AccountForm::addField(const Field& field, const Clip& placeholder)

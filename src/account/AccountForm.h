@@ -22,6 +22,7 @@ public:
 protected:
     AccountForm(Stage& stage, const Haptics& haptics, const QString& viewName);
 
+    /// The button acts on a release over it, wherever the finger came down.
     void addButton(const QString& name, Action action);
     /// A press on the field, or its taking the focus, hides the warning and the placeholder.
     void addField(const Field& field, const Clip& placeholder = {});
