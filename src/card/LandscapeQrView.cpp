@@ -48,7 +48,9 @@ void LandscapeQrView::showProfile(const CardRecord& record) const
 void LandscapeQrView::follow(CardSide side)
 {
     m_cardSide = side;
-    update();
+    // A card that goes may take the view down, but never brings it up.
+    if (rvnowon || side != CardSide::None)
+        update();
     if (rvnowon == Source::Card)
         drawCode();
 }
@@ -71,7 +73,8 @@ std::optional<LandscapeQrView::Source> LandscapeQrView::wantedSource() const
     const Navigation& navigation = m_kit.navigation;
     if (!m_kit.metrics.landscape() || m_member.Phone.isEmpty())
         return std::nullopt;
-    if (navigation.showing(ScreenId::Card) && m_cardSide != CardSide::None)
+    // The member's code needs only the phone number, so it shows even while the card is not in.
+    if (navigation.showing(ScreenId::Card) && !m_member.USERN.isEmpty())
         return Source::Card;
     const bool hasPopup =
         navigation.showing(ScreenId::Coupons) || navigation.showing(ScreenId::Staff);
@@ -133,7 +136,7 @@ void LandscapeQrView::drawCode() const
 {
     if (rvnowon == Source::Popup)
         renew(Source::Popup, m_popupCode);
-    else if (m_cardSide == CardSide::Front)
+    else if (m_cardSide != CardSide::Wallet)
         renew(Source::Card, "M" + m_member.Phone);
     else
         qrplace.clear(); // until the next pay code comes

@@ -33,6 +33,7 @@ TopUpPopup::TopUpPopup(const PopupKit& kit)
     }
     t.allowOnly(".0-9");
     t.onFocus([this] { onfocusu(); });
+    t.onPress([this](auto&) { onfocusu(); });
     t.onBlur([this] { outfocus(); });
     t.onEnter([this] { dropFocus(); });
 }

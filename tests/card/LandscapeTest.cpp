@@ -45,6 +45,15 @@ TEST_F(LandscapeTest, FollowsTheSideThatTheCardShows)
     EXPECT_EQ(qrOnStage(), "M0812345678");
 }
 
+TEST_F(LandscapeTest, ShowsTheMembersCodeWhileTheCardCannotBeHad)
+{
+    server.answer(3, {{"error", "busy"}});
+    startAsMember();
+    resizeTo(2160, 1080);
+    settle();
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+}
+
 TEST_F(LandscapeTest, ComesWithTheCardButNotOverOtherScreensOrTheRegistration)
 {
     resizeTo(2160, 1080);

@@ -145,29 +145,12 @@ Clip {
                 color: Theme.noticeTint
                 enabled: false
 
-                Box {
-                    id: figure
-                    x: 10
-                    y: 10
-                    width: amount.width + 48
-                    height: 60
-                    radius: 30
-                    color: Theme.notice
-
-                    Ink {
-                        id: amount
-                        objectName: "t"
-                        x: 24
-                        width: Math.min(implicitWidth, 200)
-                        height: 60
-                        font.pixelSize: Theme.caption
-                        font.bold: true
-                    }
-                }
+                // The sentence begins with this number, so the design leaves it out.
+                Label { objectName: "t"; visible: false }
                 Label {
                     objectName: "dt"
-                    x: figure.width + 24
-                    width: parent.width - x - 24
+                    x: 24
+                    width: parent.width - 2 * x
                     height: parent.height
                     color: Theme.notice
                     font.pixelSize: Theme.detail
