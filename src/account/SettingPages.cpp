@@ -1,5 +1,6 @@
 #include "account/SettingPages.h"
 
+#include "core/Formats.h"
 #include "core/Language.h"
 #include "core/Member.h"
 
@@ -18,12 +19,6 @@ QString genderPair(const QString& GENDER)
 }
 
 } // namespace
-
-QString shortBirthday(const QString& BDAY)
-{
-    const Record date(BDAY.section(u' ', 0, 0), u'-');
-    return date.size() < 3 ? QString() : date[2] + u'/' + date[1] + u'/' + date[0].right(2);
-}
 
 SettingPages::SettingPages(const Clip& setting, const Language& language)
     : personal(setting["personal"]), social(setting["social"]), theme(setting["theme"]),

@@ -7,9 +7,6 @@ namespace tirvo {
 struct Language;
 struct Member;
 
-/// "09/03/85" for "1985-03-09", with or without a time behind it; "" for what has no such form.
-QString shortBirthday(const QString& BDAY);
-
 /// The sub-pages of the settings: what they show of the member, and how they slide.
 class SettingPages
 {

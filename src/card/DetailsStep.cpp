@@ -1,6 +1,7 @@
 #include "card/DetailsStep.h"
 
 #include "core/Dialogs.h"
+#include "core/Formats.h"
 #include "core/Member.h"
 
 namespace tirvo {
@@ -103,12 +104,11 @@ void DetailsStep::askGender()
 
 void DetailsStep::CARDREG2_DATE(const QString& text)
 {
-    const QString date = text.section(u' ', 0, 0);
-    const Record parts(date, u'-');
-    if (parts[2].isEmpty())
+    const QString shown = shortBirthday(text);
+    if (shown.isEmpty())
         return;
-    bd = date;
-    txt3.setText(parts[2] + '/' + parts[1] + '/' + parts[0].right(2));
+    bd = text.section(u' ', 0, 0);
+    txt3.setText(shown);
 }
 
 void DetailsStep::CARDREG2_SEX(const QString& code)

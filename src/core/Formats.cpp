@@ -1,5 +1,7 @@
 #include "core/Formats.h"
 
+#include "core/Record.h"
+
 #include <QCryptographicHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -46,6 +48,12 @@ QString nfz(double number)
 QString DTF(const QDateTime& time)
 {
     return time.toString("yyyy-MM-dd HH:mm:ss");
+}
+
+QString shortBirthday(const QString& BDAY)
+{
+    const Record date(BDAY.section(u' ', 0, 0), u'-');
+    return date[2].isEmpty() ? QString() : date[2] + u'/' + date[1] + u'/' + date[0].right(2);
 }
 
 QString ZEROPAD(const QString& text, int width)

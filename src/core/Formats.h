@@ -11,6 +11,8 @@ QString nf(double number);
 QString nfz(double number);
 /// "yyyy-MM-dd HH:mm:ss"
 QString DTF(const QDateTime& time);
+/// "09/03/85" for "1985-03-09", with or without a time behind it; "" for what has no such form.
+QString shortBirthday(const QString& BDAY);
 
 /// Fills a text up to `width` with zeros on the left, and never cuts it.
 QString ZEROPAD(const QString& text, int width);

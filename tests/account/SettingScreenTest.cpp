@@ -1,4 +1,4 @@
-#include "account/SettingPages.h"
+#include "core/Formats.h"
 #include "support/AppTest.h"
 
 namespace tirvo {
