@@ -1,25 +1,28 @@
 #include "account/AccountPanel.h"
 
 #include "core/Cover.h"
-#include "core/Metrics.h"
 
 namespace tirvo {
 namespace {
 
 constexpr double CoverAlpha = 0.6;
 constexpr Motion Sliding = strongOut(60);
+constexpr int DismissalFrames = 30;
 
 } // namespace
 
-AccountPanel::AccountPanel(Stage& stage, const Clip& view, const Metrics& metrics,
-                           const Haptics& haptics, Cover& cover)
-    : login(stage, haptics), signUp(stage, haptics), m_input(stage.input()), account(view),
-      m_metrics(metrics), m_cover(cover)
+AccountPanel::AccountPanel(const ScreenKit& kit, const Clip& view, Cover& cover)
+    : login(kit.stage, kit.haptics), signUp(kit.stage, kit.haptics), m_input(kit.stage.input()),
+      account(view), m_metrics(kit.metrics), m_cover(cover)
 {
     account.hide();
     turnTo(Frame::Login);
-    login.onClose([this] { close(30); });
-    signUp.onClose([this] { close(30); });
+    login.onClose([this] { close(DismissalFrames); });
+    signUp.onClose([this] { close(DismissalFrames); });
+    kit.operations.add("AccountOn", [this](const QString& frame) {
+        AccountOn(Frame(frame.toInt()) == Frame::SignUp ? Frame::SignUp : Frame::Login);
+    });
+    kit.operations.add("AccountOff", [this] { AccountOff(); });
 
     cover.closing.add([this] { AccountOff(); });
     cover.released.add([this] {
@@ -36,7 +39,7 @@ void AccountPanel::AccountOn(Frame frame)
 {
     accounton = true;
     turnTo(frame);
-    m_cover.CoverAllOn(CoverAlpha, 60);
+    m_cover.CoverAllOn(CoverAlpha, Sliding.frames);
     account.setY(hiddenY());
     account.show();
     layOut();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "account/AccountForm.h"
+#include "core/ScreenKit.h"
 
 namespace tirvo {
 
 class Cover;
-class Metrics;
 
 /// The panel that slides up over the welcome buttons with the login or the sign-up form.
 class AccountPanel
@@ -13,8 +13,7 @@ class AccountPanel
 public:
     enum class Frame { Login = 1, SignUp = 2, Empty = 3 };
 
-    AccountPanel(Stage& stage, const Clip& view, const Metrics& metrics, const Haptics& haptics,
-                 Cover& cover);
+    AccountPanel(const ScreenKit& kit, const Clip& view, Cover& cover);
 
     void AccountOn(Frame frame);
     /// Leaves the cover to the caller.

@@ -2,7 +2,6 @@
 
 #include "account/PictureCuts.h"
 #include "core/Cover.h"
-#include "core/Metrics.h"
 
 #include <algorithm>
 
@@ -19,13 +18,13 @@ constexpr double MostZoom = 3;
 
 } // namespace
 
-ImageViewer::ImageViewer(Stage& stage, const Clip& view, const Metrics& metrics, Touch& touch,
-                         Cover& cover)
-    : m_metrics(metrics), m_touch(touch), m_cover(cover), vi(view), m_watch(stage.input()),
-      m_stopwatch(stage.ticker())
+ImageViewer::ImageViewer(const ScreenKit& kit, const Clip& view, Cover& cover)
+    : m_metrics(kit.metrics), m_touch(kit.touch), m_cover(cover), vi(view),
+      m_watch(kit.stage.input()), m_stopwatch(kit.stage.ticker())
 {
     vi.hide();
-    stage.input().pinched.add(
+    kit.operations.add("VIOff", [this] { VIOff(); });
+    kit.stage.input().pinched.add(
         [this](double factor, Input::PinchPhase phase) { onZoom(factor, phase); });
     cover.closing.add([this] { putAway(); });
 }

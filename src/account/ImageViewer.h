@@ -1,21 +1,20 @@
 #pragma once
 
 #include "account/Stopwatch.h"
-#include "core/Touch.h"
+#include "core/ScreenKit.h"
 #include "display/Picture.h"
 #include "display/Stage.h"
 
 namespace tirvo {
 
 class Cover;
-class Metrics;
 
 /// Shows a picture full screen over the cover, to be dragged, flicked away, double-tapped and
 /// pinched.
 class ImageViewer
 {
 public:
-    ImageViewer(Stage& stage, const Clip& view, const Metrics& metrics, Touch& touch, Cover& cover);
+    ImageViewer(const ScreenKit& kit, const Clip& view, Cover& cover);
 
     /// The picture grows out of a holder of that width at that point, both in stage pixels.
     void VIOn(const Picture& picture, QPointF from, double fromWidth);

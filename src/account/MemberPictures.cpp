@@ -47,28 +47,31 @@ MemberPictures::MemberPictures(const ScreenKit& kit, const Views& views, Picture
           {BackgroundPictureFile, "PB-", "2", CoreMode::RemoveBackground, BackgroundPlace.size()},
           {backgroundHolder(profile)}, pictures, kit.server, kit.caches),
       m_sheetKit{dialogs, kit.operations, kit.language, kit.haptics, m_camera},
-      m_menuSheet(m_sheetKit, m_portrait, PortraitWording,
-                  {"mmcam", "mmpfuploadc", "pfpfcam", "mmpfupload", "DELPROFILETO"},
-                  {views.mainmenu["menuitem.pf.imgplacetmp"], PictureSheet::Preview::Round,
-                   [this] { pfviewpf(); }}),
+      m_menuSheet(
+          m_sheetKit, m_portrait, PortraitWording,
+          {"mmcam", "mmpfupconfirm", "mmpfuploadc", "pfpfcam", "mmpfupload", "DELPROFILETO"},
+          {views.mainmenu["menuitem.pf.imgplacetmp"], PictureSheet::Preview::Round,
+           [this] { pfviewpf(); }}),
       m_profileSheet(
           m_sheetKit, m_portrait, PortraitWording,
-          {"pfpfcam", "pfpfuploadc", "pfpfcam", "mmpfupload", "DELPROFILETO"},
+          {"pfpfcam", "pfpfupconfirm", "pfpfuploadc", "pfpfcam", "mmpfupload", "DELPROFILETO"},
           {profile["pf.imgplacetmp"], PictureSheet::Preview::Round, [this] { pfviewpf(); }}),
       m_backgroundSheet(
           m_sheetKit, m_background, BackgroundWording,
-          {"pfpbcam", "pfpbuploadc", "pfpbcam", "pfpbupload", "DELPROFILEPBTO"},
+          {"pfpbcam", "pfpbupconfirm", "pfpbuploadc", "pfpbcam", "pfpbupload", "DELPROFILEPBTO"},
           {profile["pb.imgplacetmp"], PictureSheet::Preview::Plain, [this] { pfviewpb(); }})
 {
     Operations& operations = kit.operations;
     operations.add("PFLoad", [this] { PFLoad(); });
     operations.add("PROFILELOAD", [this] { PROFILELOAD(); });
     operations.add("REMOVEPFLOAD", [this] { REMOVEPFLOAD(); });
+    operations.add("pfviewpf", [this] { pfviewpf(); });
     operations.add("mmpfupload", [this] { upload(m_portrait); });
     operations.add("DELPROFILEPIC", [this] { DELPROFILEPIC(); });
     operations.add("DELPROFILETO", [this] { m_portrait.remove(); });
 
     operations.add("PBLoad", [this] { PBLoad(); });
+    operations.add("pfviewpb", [this] { pfviewpb(); });
     operations.add("pfpbupload", [this] { upload(m_background); });
     operations.add("DELPROFILEPB", [this] { DELPROFILEPB(); });
     operations.add("DELPROFILEPBTO", [this] { m_background.remove(); });

@@ -16,6 +16,7 @@ PictureSheet::PictureSheet(const Kit& kit, MemberPicture& picture, Wording wordi
       m_place(std::move(place))
 {
     kit.operations.add(m_names.entry, [this](const QString& k) { chosen(Entry(k.toInt())); });
+    kit.operations.add(m_names.confirm, [this] { confirmChange(); });
     kit.operations.add(m_names.cancel, [this] { cancel(); });
 }
 
@@ -63,6 +64,11 @@ void PictureSheet::captured(const std::optional<Picture>& picture) const
     }
 
     showPreview(*picture);
+    confirmChange();
+}
+
+void PictureSheet::confirmChange() const
+{
     m_kit.haptics.Vibrate(Haptic::Impact);
     m_kit.dialogs.DIALOG_FUNC = QString("0→%1¦0→%2").arg(m_names.upload, m_names.cancel);
     m_kit.dialogs.DIALOG_ACTION(

@@ -33,10 +33,11 @@ public:
         QString thai;
     };
 
-    /// The operations that the dialogs name. The sheet registers the first two.
+    /// The operations that the dialogs name. The sheet registers the first three.
     struct Names
     {
         QString entry;        ///< takes the number of the chosen entry
+        QString confirm;      ///< asks whether the previewed picture is to be kept
         QString cancel;       ///< drops the preview
         QString removalEntry; ///< the `entry` that the sheet's first line goes to
         QString upload;
@@ -63,6 +64,7 @@ private:
     void confirmRemoval() const;
     void captured(const std::optional<Picture>& picture) const;
     void showPreview(const Picture& picture) const;
+    void confirmChange() const;
     void cancel() const;
     QString worded(const QString& english, const QString& thai) const;
 

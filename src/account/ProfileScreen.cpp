@@ -57,6 +57,8 @@ ProfileScreen::ProfileScreen(const ScreenKit& kit, const Clip& view, const Membe
         m_kit.navigation.ALLOUT();
         PROFILEINI();
     });
+    kit.operations.add("profileonline", [this] { profileonline(); });
+    kit.operations.add("PROFILEout", [this] { PROFILEout(); });
 }
 
 void ProfileScreen::showNames() const

@@ -25,6 +25,7 @@ SettingScreen::SettingScreen(const ScreenKit& kit, const Clip& view, const Devic
 
     kit.navigation.add(Id, *this);
     kit.operations.add("SETTINGINI", [this] { SETTINGINI(); });
+    kit.operations.add("SETTINGout", [this] { SETTINGout(); });
     kit.operations.add("SettingNightmode",
                        [this](const QString& state) { m_theming.force(state == "1"); });
     // The confirmations for unlinking a social account name it; the app unlinks nothing.

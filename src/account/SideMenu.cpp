@@ -39,6 +39,7 @@ SideMenu::SideMenu(const ScreenKit& kit, const Clip& root, const Member& member,
     for (const Clip& clip : {menuitem, viewprofile, covermain})
         clip.hide();
     addButtons(pictures);
+    kit.operations.add("PFtoggle", [this] { PFtoggle(); });
 
     const QList<Clip> bar{mainmenu["bg"], logo, info};
     for (const Clip& clip : bar)

@@ -6,7 +6,7 @@ namespace tirvo {
 
 AccountRoom::AccountRoom(CoreRoom& core)
     : update(core.popupKit, core.device, core.web),
-      viewer(core.stage, core.root["vi"], core.metrics, core.touch, core.cover),
+      viewer(core.screenKit, core.root["vi"], core.cover),
       pictures(core.screenKit,
                {core.root["pf"], core.root["mainmenu"], core.root["profile"],
                 core.root["rv.content.inside.profileshow.pf.imgplace"]},
@@ -14,7 +14,7 @@ AccountRoom::AccountRoom(CoreRoom& core)
       profile(core.screenKit, core.root["profile"], core.member, pictures, core.faceId, core.tilt),
       sideMenu(core.screenKit, core.root, core.member, pictures, profile),
       consent(core.popupKit, core.metrics, core.server, core.dialogs, core.web),
-      account(core.stage, core.root["account"], core.metrics, core.haptics, core.cover),
+      account(core.screenKit, core.root["account"], core.cover),
       signIn(core.screenKit, core.device, core.member, core.handshake, core.push, account, pictures,
              sideMenu),
       registration(core.screenKit, core.device, core.member, core.handshake, core.push, pictures),
@@ -32,6 +32,10 @@ void AccountRoom::wirePictures(CoreRoom& core)
     core.firstScreen.introUnderWay.add([this] { pictures.PFLoad(); });
     core.handshake.recognised.add([this] { pictures.reloadOutdated(); });
     core.handshake.restored.add([this] { pictures.REMOVEPFLOAD(); });
+    core.handshake.memberReplaced.add([this] {
+        pictures.forget();
+        pictures.PFLoad();
+    });
     core.layout.barsPlaced.add([this] {
         viewer.layOut();
         sideMenu.layOut();

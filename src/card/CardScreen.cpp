@@ -38,6 +38,8 @@ CardScreen::CardScreen(const ScreenKit& kit, const Clip& view, Member& member,
         m_memberCard.hide();
     });
     kit.operations.add("CARDINI", [this] { CARDINI(); });
+    kit.operations.add("cardonline", [this] { cardonline(); });
+    kit.operations.add("CARDout", [this] { CARDout(); });
     kit.navigation.add(Id, *this);
 }
 

@@ -43,6 +43,8 @@ StaffScreen::StaffScreen(const ScreenKit& kit, const Clip& view, const Clock& cl
     for (const Clip& control : {b, view["darea"]})
         control.onPress([this, control](auto&) { STAFFdown(control); });
     kit.operations.add("STAFFINI", [this] { STAFFINI(); });
+    kit.operations.add("STAFFonline", [this] { STAFFonline(); });
+    kit.operations.add("STAFFout", [this] { STAFFout(); });
     kit.navigation.add(Id, *this);
 }
 

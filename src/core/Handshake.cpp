@@ -91,6 +91,7 @@ void Handshake::reconfigcomplete(const Form& reply)
 {
     if (!reply.has("mlist") || !knowsDevice(reply))
         return;
+    dropFormerMember(reply);
     take(reply);
     m_firstScreen.CLEARfs();
 }
@@ -131,6 +132,18 @@ void Handshake::dropStalePictures(const Form& reply)
         if (m_kit.caches.FILEMODCHK(file, numberIn(reply[variable])))
             m_kit.caches.removeFile(file);
     }
+}
+
+/// The server can forget a device without a log-out, and somebody else may then log in on it.
+void Handshake::dropFormerMember(const Form& reply)
+{
+    MemberProfile former;
+    if (const auto config = m_kit.caches.readPair("config"))
+        former.restore(config->second);
+    if (former.Phone.isEmpty() || former.Phone == reply["phone"])
+        return;
+    m_kit.caches.eraseAll();
+    memberReplaced.notify();
 }
 
 } // namespace tirvo

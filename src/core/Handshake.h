@@ -32,6 +32,8 @@ public:
     Listeners<> recognised;
     /// The member's profile has been read from "config.cache" instead.
     Listeners<> restored;
+    /// What was stored belonged to a member who never logged out, and has been deleted.
+    Listeners<> memberReplaced;
 
 private:
     void configonline();
@@ -44,6 +46,7 @@ private:
     bool restore();
     void offerUpdate(const Form& reply);
     void dropStalePictures(const Form& reply);
+    void dropFormerMember(const Form& reply);
 
     ScreenKit m_kit;
     const System& m_system;

@@ -188,6 +188,43 @@ TEST_F(SignInTest, ThePasswordShowsOnlyWhileTheEyeIsHeld)
     EXPECT_TRUE(onStage("account"));
 }
 
+TEST_F(SignInTest, TheButtonUnderTheReleaseActs)
+{
+    const auto centre = [this](const QString& name) {
+        return view("account." + name).rect.center();
+    };
+    open("b2");
+    app().events();
+    drag(centre("b1"), centre("bg"));
+    EXPECT_FALSE(view("account.warn").visible);
+    drag(centre("b1"), centre("b3"));
+    EXPECT_FALSE(view("account.warn").visible);
+    EXPECT_EQ(view("account.ind").frame, 2);
+    EXPECT_EQ(view("account.b1").alpha, 0);
+    EXPECT_EQ(app().events().haptics, (QList{0, 0, 1}));
+}
+
+TEST_F(SignInTest, OnlyAnotherMembersLoginDropsAllThatAForgottenDeviceHolds)
+{
+    const QString picture = "QV/CachesImg/Profile/pf.img";
+    restart();
+    server.answer(1001, {{"ret", "1"}, {"haspf", "1"}});
+    for (const auto& [number, same] : {std::pair{"0812345678", true}, {"0899999999", false}}) {
+        storeCaches();
+        phone().privateStorage.write(picture, tinyPng(Qt::red, {4, 4}));
+        server.answer(0, {{"mlist", "-1"}, {"pdpa", "1"}});
+        restart();
+        server.answer(0, memberConfig({{"phone", number}}));
+        open("b1");
+        logIn("somebody", "secret");
+        seconds(3);
+        EXPECT_EQ(cachesLeft().isEmpty(), !same);
+        EXPECT_EQ(phone().privateStorage.read(picture).has_value(), same);
+        EXPECT_EQ(view("pf.imgplace").children, same ? 1 : 0);
+        EXPECT_TRUE(cacheFile("config").value_or("").contains(number));
+    }
+}
+
 TEST_F(SignInTest, ThePanelArrivesInTheMiddleOfAStageThatTurnsMeanwhile)
 {
     tap("firstscreen.btnlist.b2");
