@@ -126,7 +126,7 @@ void ProfileScreen::PROFILEdown(const Target& profileseobj)
     if (!current())
         return;
     const Metrics& m = m_kit.metrics;
-    const double highest = top() + m.H / 4 * m.MUL - profile.height() + m.GAPTOP;
+    const double highest = top() + m.H / 4 * m.MUL - contentHeight() + m.GAPTOP;
     // A whole unit of pull, so that the threshold can be reached.
     const double lowest = top() + pullRule().unit;
     m_scroller.grab(
@@ -194,6 +194,12 @@ void ProfileScreen::CloseAllLight() const
     m_buttonLight.setAlpha(0);
 }
 
+/// From the screen's origin down: the background's window reaches above it, under the top bar.
+double ProfileScreen::contentHeight() const
+{
+    return profile.bounds().bottom() * m_kit.metrics.MUL;
+}
+
 PullRule ProfileScreen::pullRule() const
 {
     const Metrics& m = m_kit.metrics;
@@ -206,8 +212,8 @@ PullRule ProfileScreen::pullRule() const
 SettleRule ProfileScreen::settleRule() const
 {
     const Metrics& m = m_kit.metrics;
-    const double end = -profile.height() + m.room() - m.H / 10;
-    SettleRule rule = SettleRule::ofScreen(m, profile.height());
+    const double end = -contentHeight() + m.room() - m.H / 10;
+    SettleRule rule = SettleRule::ofScreen(m, contentHeight());
     rule.top = top();
     rule.bottom = end - m.GAPTOP;
     rule.down.extra = rule.up.extra = m.GAPTOP;

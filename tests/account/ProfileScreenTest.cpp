@@ -68,6 +68,17 @@ TEST_F(ProfileScreenTest, ReloadsOnlyForAPullPastTheThreshold)
     EXPECT_EQ(view("profile").y, Top);
 }
 
+TEST_F(ProfileScreenTest, InLandscapeItsScrollEndsWithTheLogOutButtonInReach)
+{
+    openProfile();
+    app().device({{"size", QJsonArray{2160, 1080}}});
+    settle();
+    for (int stroke = 0; stroke < 3; ++stroke)
+        pull({1900, 850}, -550);
+    tap("profile.btn");
+    EXPECT_EQ(dialog().title, "Log out from your account");
+}
+
 TEST_F(ProfileScreenTest, ItsButtonsActOnATapAndNotOnADrag)
 {
     openProfile();
