@@ -9,26 +9,24 @@ class Cart;
 struct CartLine;
 class CartPanel;
 class CheckoutPanel;
+struct Member;
 class Metrics;
 
-/// Takes a product into the cart, and shows where it went.
+/// Leads from one step of buying to the next: a product into the cart, the cart to the checkout.
 class Basket
 {
 public:
-    /// Of the product's picture, in the pop-up and in flight.
-    static constexpr QRectF PicturePlace{-300, -300, 600, 600};
-
-    Basket(const Clip& overimg, const Metrics& metrics, Cart& cart, BasketIcon& icon,
-           CartPanel& panel, CheckoutPanel& checkout);
+    Basket(const Clip& overimg, const Metrics& metrics, Member& member, Cart& cart,
+           BasketIcon& icon, CartPanel& panel, CheckoutPanel& checkout);
 
     /// `img` is the picture to fly into the basket; it may be empty.
     void CARTPUSH(const Clip& img, const CartLine& line);
-    /// Leaves nothing of the member's shopping, in the cart or on the stage.
-    void abandon();
 
     const Cart& cart() const { return m_cart; }
 
 private:
+    /// Leaves nothing of the member's shopping, in the cart or on the stage.
+    void abandon();
     void fly(const Clip& img, QPointF to, Action arrived);
     QPointF iconMouth() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Listeners.h"
+#include "shop/ProductRecords.h"
 #include "shop/Satang.h"
 
 #include <QList>
@@ -16,8 +17,7 @@ struct CartLine
     double p = 0;  ///< what one pack costs
     double fp = 0; ///< the full price of one pack
 
-    // What the product pop-up needs to show the line's product again.
-    QString CartPopVar, CartPRO_B, CartPRO_P;
+    ScannedProduct product; ///< to show it in its pop-up again
 
     int limit(int MAXSELL) const { return std::min(MAXSELL, stock); }
 };

@@ -4,13 +4,14 @@
 #include "core/Pictures.h"
 #include "shop/BasketIcon.h"
 #include "shop/Cart.h"
+#include "shop/ProductPicture.h"
 #include "shop/ProductRecords.h"
 
 namespace tirvo {
 namespace {
 
 constexpr double RowPitch = 250;
-constexpr QRectF PicturePlace(-100, -100, 200, 200);
+constexpr double ListDrop = 180; ///< from the header to the first row
 constexpr QPointF LandingOffset(75, 75);
 constexpr double PressedAlpha = 0.3;
 
@@ -44,11 +45,14 @@ CartPanel::CartPanel(const ScreenKit& kit, const Clip& view, const Clip& coveral
             CART_ON();
     });
     cart.emptied.add([this] { CARTINI(); });
+    kit.operations.add("CART_ON", [this] { CART_ON(); });
+    kit.operations.add("CART_OFF", [this] { CART_OFF(); });
 }
 
 void CartPanel::CART_ON()
 {
-    scrollToTop();
+    boxplace.stopAnimation();
+    boxplace.setY(listTop());
     CARTINI();
     slideIn();
 }
@@ -61,7 +65,6 @@ void CartPanel::CARTResize()
 
 void CartPanel::makeRoomForPicture()
 {
-    scrollToTop();
     CARTINI();
     boxplace.find("0.imgplace").set({.scale = 0, .alpha = 0});
 }
@@ -102,8 +105,8 @@ void CartPanel::addRow(const CartLine& line)
     view.text("t2").setText(line.bar);
     view.text("t3").setText(packText(line.pack, line.unit));
     row.stepper.show(line.q, row.maxsell);
-    m_pictures.LoadIMG(view["imgplace"], "Product",
-                       m_kit.server.url("TImg/Productt/" + line.bar + ".png"), PicturePlace);
+    m_pictures.LoadIMG(view["imgplace"], ProductFolder,
+                       m_kit.server.url("TImg/Productt/" + line.bar + ".png"), ThumbnailPlace);
 
     view["darea"].onPress([this, row](auto&) { boxDown(rowTap(row)); });
     row.stepper.b.onPress([this, row](auto&) { boxDown(stepperTap(row, row.stepper.b, 1)); });
@@ -144,25 +147,18 @@ void CartPanel::CARTPayUp()
     checkedOut.notify();
 }
 
-void CartPanel::scrollToTop() const
-{
-    boxplace.stopAnimation();
-    boxplace.setY(listTop());
-}
-
 double CartPanel::listTop() const
 {
-    return headerY() + 180;
+    return headerY() + ListDrop;
 }
 
 ListTap CartPanel::rowTap(const Row& row)
 {
-    return {row.view["darea"], {}, [this, bar = row.bar] {
-                if (const CartLine* line = m_cart.find(bar)) {
-                    m_kit.haptics.Vibrate(Haptic::Selection);
-                    lineTapped.notify(*line);
-                }
-            }};
+    const auto open = [this, bar = row.bar] {
+        if (const CartLine* line = m_cart.find(bar))
+            lineTapped.notify(line->product);
+    };
+    return {row.view["darea"], {}, open, Haptic::Selection};
 }
 
 std::optional<ListTap> CartPanel::stepperTap(const Row& row, const Clip& button, int by)
@@ -173,15 +169,14 @@ std::optional<ListTap> CartPanel::stepperTap(const Row& row, const Clip& button,
     if (!opens && !steps)
         return std::nullopt;
 
-    const auto look = [button](bool pressed) { button.setAlpha(pressed ? PressedAlpha : 0); };
-    return ListTap{button, look, [this, row, opens, by] {
-                       m_kit.haptics.Vibrate(Haptic::Selection);
-                       if (opens)
-                           return row.stepper.unfold();
-                       m_cart.step(row.bar, by);
-                       row.stepper.show(m_cart.quantityOf(row.bar), row.maxsell);
-                       CARTSHOW();
-                   }};
+    const auto act = [this, row, opens, by] {
+        if (opens)
+            return row.stepper.unfold();
+        m_cart.step(row.bar, by);
+        row.stepper.show(m_cart.quantityOf(row.bar), row.maxsell);
+        CARTSHOW();
+    };
+    return ListTap{button, dimTo(PressedAlpha), act, Haptic::Selection};
 }
 
 Scroller::Range CartPanel::dragRange() const

@@ -9,6 +9,7 @@ class Cart;
 struct CartLine;
 struct ChosenBranch;
 class Pictures;
+struct ScannedProduct;
 struct ShopRules;
 
 /// The cart's lines, newest first, above their count and total.
@@ -29,7 +30,7 @@ public:
     QPointF landingPlace() const;
     void growTopPicture() const;
 
-    Listeners<const CartLine&> lineTapped;
+    Listeners<const ScannedProduct&> lineTapped;
     /// The button was tapped, and the panel has closed.
     Listeners<> checkedOut;
 
@@ -48,7 +49,6 @@ private:
     void CARTTheme();
     void CARTSHOW() const;
     void CARTPayUp();
-    void scrollToTop() const;
     double listTop() const;
 
     ListTap rowTap(const Row& row);

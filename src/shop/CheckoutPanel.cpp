@@ -14,6 +14,7 @@ constexpr Motion Shifting = strongOut(60);
 
 /// From the delivery row down to the payment header, by the chosen delivery.
 constexpr double SHIPYPAY[] = {600, 900, 1000, 500};
+constexpr double DeliveryDrop = 220; ///< from the header, in stage pixels
 constexpr double PickupDrop = 520;
 constexpr double SeparatorDrop = 200;
 constexpr double PaymentDrop = 230;
@@ -50,11 +51,13 @@ CheckoutPanel::CheckoutPanel(const ScreenKit& kit, const Clip& view, const Clip&
     for (const Clip& area : {headpay, view["l1"], view["l2"], lp1, lp2})
         dragsList(area);
     for (const Clip& button : pickup.buttons())
-        button.onPress([this, button](auto&) { tapDown(m_pickup.tapOn(button)); });
+        button.onPress([this, button](auto&) { boxDown(m_pickup.tapOn(button)); });
     m_buttons.add(payArea, [this] { SHIPPayUp(); }, {.ready = [this] { return canOrder(); }});
 
     pickup.wanted = [this] { return isOpen() && !m_orderUnderWay; };
     pickup.changed.add([this] { boxCheck(); });
+    kit.operations.add("SHIP_ON", [this] { SHIP_ON(); });
+    kit.operations.add("SHIP_OFF", [this] { SHIP_OFF(); });
 }
 
 void CheckoutPanel::addBoxes()
@@ -79,21 +82,9 @@ void CheckoutPanel::addBoxes()
 
 void CheckoutPanel::bindBox(const ChoiceBox& box, Action choose)
 {
-    const auto look = [btn = box.btn](bool pressed) { btn.setAlpha(pressed ? PressedAlpha : 0); };
-    box.btn.onPress([this, box, tap = ListTap{box.btn, look, std::move(choose)}](auto&) {
-        tapDown(box.usable() ? std::optional(tap) : std::nullopt);
-    });
-}
-
-void CheckoutPanel::tapDown(std::optional<ListTap> tap)
-{
-    if (tap) {
-        tap->action = [this, action = tap->action] {
-            m_kit.haptics.Vibrate(Haptic::Impact);
-            action();
-        };
-    }
-    boxDown(tap);
+    const ListTap tap{box.btn, dimTo(PressedAlpha), std::move(choose)};
+    box.btn.onPress(
+        [this, box, tap](auto&) { boxDown(box.usable() ? std::optional(tap) : std::nullopt); });
 }
 
 void CheckoutPanel::SHIP_ON()
@@ -122,7 +113,8 @@ OrderChoices CheckoutPanel::choices() const
 void CheckoutPanel::setOrderUnderWay(bool underWay)
 {
     m_orderUnderWay = underWay;
-    boxCheck();
+    if (!underWay)
+        boxCheck();
 }
 
 void CheckoutPanel::SHIPINI()
@@ -166,7 +158,7 @@ QList<std::pair<Clip, double>> CheckoutPanel::paymentPlaces() const
 
 double CheckoutPanel::deliveryY() const
 {
-    return headerY() + 220 / m_kit.metrics.MUL;
+    return headerY() + DeliveryDrop / m_kit.metrics.MUL;
 }
 
 void CheckoutPanel::chooseDelivery(Delivery delivery)

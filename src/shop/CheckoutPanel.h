@@ -22,7 +22,7 @@ public:
     void SHIPResize();
 
     OrderChoices choices() const;
-    /// The button is off while an order is under way, whatever is chosen.
+    /// The button stays off while an order is under way, whatever is chosen.
     void setOrderUnderWay(bool underWay);
 
     /// The button was tapped with the choices complete.
@@ -31,7 +31,6 @@ public:
 private:
     void addBoxes();
     void bindBox(const ChoiceBox& box, Action choose);
-    void tapDown(std::optional<ListTap> tap);
 
     void SHIPINI();
     void SHIPTheme();

@@ -1,6 +1,5 @@
 #include "shop/Chooser.h"
 
-#include "core/Haptics.h"
 #include "core/Metrics.h"
 #include "display/Stage.h"
 
@@ -38,18 +37,16 @@ Clip Chooser::addRow(bool current)
 {
     Clip row = m_kit.stage.make(m_rows.view);
     row.setY(m_rows.pitch * boxplace.childCount());
-    showing(layers(row, "l"))(current);
+    for (const Clip& mark : layers(row, "l"))
+        mark.setVisible(current);
     boxplace.add(row);
     return row;
 }
 
 void Chooser::bind(const Clip& part, const QList<Clip>& highlights, Action action)
 {
-    const auto act = [this, action = std::move(action)] {
-        m_kit.haptics.Vibrate(Haptic::Impact);
-        action();
-    };
-    part.onPress([this, tap = ListTap{part, showing(highlights), act}](auto&) { ddo(tap); });
+    const ListTap tap{part, showing(highlights), std::move(action)};
+    part.onPress([this, tap](auto&) { ddo(tap); });
 }
 
 QList<Clip> Chooser::layers(const Clip& row, const QString& name)

@@ -3,8 +3,8 @@
 #include "core/CloseButton.h"
 #include "core/Dialogs.h"
 #include "core/Scrambler.h"
+#include "shop/CodeLookup.h"
 #include "shop/ReceiptScreen.h"
-#include "shop/ServiceReviewPopup.h"
 
 namespace tirvo {
 namespace {
@@ -14,15 +14,13 @@ constexpr int CancelChoice = 3;
 } // namespace
 
 OrderLookup::OrderLookup(const ScreenKit& kit, const Scrambler& scrambler, Dialogs& dialogs,
-                         CloseButton& closeButton, ReceiptScreen& receipt,
-                         ServiceReviewPopup& review)
+                         CloseButton& closeButton, ReceiptScreen& receipt, CodeLookup& codes)
     : m_kit(kit), m_scrambler(scrambler), m_dialogs(dialogs), m_closeButton(closeButton),
-      m_receipt(receipt), m_review(review)
+      m_receipt(receipt), m_codes(codes)
 {
     kit.operations.add("orderbookingtap",
                        [this](const QString& mode) { orderbookingtap(wholeNumberIn(mode)); });
-    // The server has no request that cancels: the look-up only tells whether the order still
-    // stands.
+    // No request cancels an order: the look-up only tells whether it still stands.
     kit.operations.add("ORDERCANCEL", [this] { lookUp(); });
 }
 
@@ -60,35 +58,21 @@ void OrderLookup::lookUp()
     const auto val = m_scrambler.YEncode(m_bill);
     if (!val)
         return;
-    Server& server = m_kit.server;
-    server.postCore(CoreMode::Receipt, {server.uid(), {"val", *val}, server.lang()},
-                    [this](const Form& reply) { orderreceiptcomplete(reply); });
+    m_codes.ask(CoreMode::Receipt, *val, {.title = "Order Cancelled|คำสั่งซื้อยกเลิกไปแล้ว"},
+                [this](const Form& reply) { orderreceiptcomplete(reply); });
 }
 
 void OrderLookup::orderreceiptcomplete(const Form& reply)
 {
-    if (nothingFound(reply))
-        return showCancelled();
     // Once the list has gone, there is no place in it to come back to.
-    if (reply["QR"].isEmpty() || m_kit.navigation.nowM != ScreenId::Orders)
+    if (m_kit.navigation.nowM != ScreenId::Orders)
         return;
 
     leaving.notify();
-    m_receipt.RECEIPTval = reply["QR"];
-    m_receipt.RECEIPTINI();
-    m_review.offer(reply);
+    m_codes.showReceipt(reply);
     m_closePressed = false;
     m_closeButton.ClosebtnClick([this](auto&) { ORDERCdown(); }, [this](auto&) { ORDERCup(); });
     m_receipt.showCloseButton();
-}
-
-void OrderLookup::showCancelled()
-{
-    const Language& language = m_kit.language;
-    m_receipt.RECEIPTval.clear();
-    m_kit.haptics.Vibrate(Haptic::Vibration);
-    m_dialogs.DIALOG_SHOW(language.pick("Order Cancelled", "คำสั่งซื้อยกเลิกไปแล้ว"), {},
-                          language.pick("Close", "ปิด"));
 }
 
 void OrderLookup::ORDERCdown()

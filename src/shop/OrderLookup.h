@@ -6,17 +6,17 @@
 namespace tirvo {
 
 class CloseButton;
+class CodeLookup;
 class Dialogs;
 class ReceiptScreen;
 class Scrambler;
-class ServiceReviewPopup;
 
 /// The way from a row of the orders screen to its receipt, and back by the close button.
 class OrderLookup
 {
 public:
     OrderLookup(const ScreenKit& kit, const Scrambler& scrambler, Dialogs& dialogs,
-                CloseButton& closeButton, ReceiptScreen& receipt, ServiceReviewPopup& review);
+                CloseButton& closeButton, ReceiptScreen& receipt, CodeLookup& codes);
 
     /// Asks for an order's receipt. A booking first offers its sheet.
     void open(const OrderRecord& order);
@@ -31,7 +31,6 @@ private:
     void orderbookingtap(int mode);
     void lookUp();
     void orderreceiptcomplete(const Form& reply);
-    void showCancelled();
     void ORDERCdown();
     void ORDERCup();
 
@@ -40,7 +39,7 @@ private:
     Dialogs& m_dialogs;
     CloseButton& m_closeButton;
     ReceiptScreen& m_receipt;
-    ServiceReviewPopup& m_review;
+    CodeLookup& m_codes;
     QString m_bill;
     bool m_closePressed = false;
 };

@@ -42,6 +42,9 @@ OrderScreen::OrderScreen(const ScreenKit& kit, const Clip& view, Member& member,
     order.onPress([this](const PointerEvent& event) { ORDERdown(event.target); });
     kit.navigation.add(Id, *this);
     kit.operations.add("ORDERINI", [this] { ORDERINI(); });
+    kit.operations.add("ORDERonline", [this] { ORDERonline(); });
+    kit.operations.add("ORDERout", [this] { ORDERout(); });
+    kit.operations.add("OrderBoxResize", [this] { OrderBoxResize(); });
     stamp.reported.add([this] { reloadQuietly(); });
     lookup.leaving.add([this] { ordertmpY = order.y(); });
     lookup.returned.add([this] { comeBack(); });

@@ -3,13 +3,9 @@
 #include "core/Member.h"
 #include "core/Pictures.h"
 #include "shop/PriceTag.h"
+#include "shop/ProductPicture.h"
 
 namespace tirvo {
-namespace {
-
-constexpr QRectF PicturePlace(-100, -100, 200, 200);
-
-} // namespace
 
 PackSizePopup::PackSizePopup(const PopupKit& kit, Touch& touch, const Metrics& metrics,
                              Pictures& pictures, const Member& member, const ChosenBranch& branch)
@@ -39,7 +35,7 @@ void PackSizePopup::addPack(const PackRecord& pack, bool current)
     row.text("t.t1").setText(packText(pack.pack, pack.unit));
     row.text("t.t2").setText(pack.bar);
     showPrice(row, Price::of(pack, m_branch.BIDSE, m_member.MEMBERLEVEL), m_kit.language);
-    m_pictures.LoadIMG(row["imgplace"], "Product", pack.img, PicturePlace);
+    m_pictures.LoadIMG(row["imgplace"], ProductFolder, pack.img, ThumbnailPlace);
 
     bind(row["darea"], layers(row, "dark"), [this, pack] {
         goBack(ProductRecord{pack, 1, m_branch.BNAMESE, m_branch.BIDSE}.text());

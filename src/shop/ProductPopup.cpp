@@ -8,7 +8,7 @@
 #include "shop/Basket.h"
 #include "shop/Cart.h"
 #include "shop/PriceTag.h"
-#include "shop/ScannedProduct.h"
+#include "shop/ProductPicture.h"
 
 #include <algorithm>
 
@@ -29,13 +29,13 @@ void enable(const Clip& button, const Clip& picture, bool on)
 
 ProductPopup::ProductPopup(const PopupKit& kit, Operations& operations, Pictures& pictures,
                            Locator& locator, const Member& member, const ShopRules& rules,
-                           const ScannedProduct& lists, ChosenBranch& branch, Basket& basket)
+                           ChosenBranch& branch, Basket& basket)
     : Popup(kit, PopupId::Product, "ProductPopup"), m_pictures(pictures), m_member(member),
-      m_rules(rules), m_lists(lists), m_branch(branch), m_basket(basket), b1(m_view["b1"]),
-      b2(m_view["b2"]), b3(m_view["b3"]), p1(m_view["p1"]), p2(m_view["p2"]),
-      proimg(m_view["proimg"]), prodname(m_view.text("prodname.t.t")),
-      barcode(m_view.text("barcode.t.t")), unitpack(m_view.text("unitpack")),
-      btxt(m_view.text("btxt.t")), ntxt(m_view.text("ntxt")), nptxt(m_view.text("nptxt"))
+      m_rules(rules), m_branch(branch), m_basket(basket), b1(m_view["b1"]), b2(m_view["b2"]),
+      b3(m_view["b3"]), p1(m_view["p1"]), p2(m_view["p2"]), proimg(m_view["proimg"]),
+      prodname(m_view.text("prodname.t.t")), barcode(m_view.text("barcode.t.t")),
+      unitpack(m_view.text("unitpack")), btxt(m_view.text("btxt.t")), ntxt(m_view.text("ntxt")),
+      nptxt(m_view.text("nptxt"))
 {
     // A pop-up that is on its way out must not act on a second tap.
     const auto up = [this] { return m_kit.host.popon; };
@@ -45,10 +45,17 @@ ProductPopup::ProductPopup(const PopupKit& kit, Operations& operations, Pictures
     m_buttons.add(b3, [this] { addToCart(); },
                   {.look = [this](auto&, bool pressed) { showAddButton(pressed); },
                    .ready = [this, up] { return up() && amount > 0; }});
-    m_buttons.add(m_view["b4"], [this] { switchTo(PopupId::PackSize, m_lists.PRO_P); },
-                  {.ready = up});
+    m_buttons.add(m_view["b4"], [this] { switchTo(PopupId::PackSize, PRO_P); }, {.ready = up});
     m_buttons.add(m_view["b5"], [&locator] { locator.LOCON("POPBRANCH"); }, {.ready = up});
     operations.add("POPBRANCH", [this] { POPBRANCH(); });
+}
+
+void ProductPopup::open(const ScannedProduct& product)
+{
+    m_kit.host.PopVar = product.record;
+    PRO_B = product.PRO_B;
+    PRO_P = product.PRO_P;
+    m_kit.host.PopOn(PopupId::Product);
 }
 
 void ProductPopup::ini()
@@ -72,13 +79,13 @@ void ProductPopup::ini()
                  QString::number(stock) + ']');
     showPrice(m_view, m_price, language);
     showamount();
-    m_pictures.LoadIMG(proimg, "Product", m_pack.img, Basket::PicturePlace);
+    m_pictures.LoadIMG(proimg, ProductFolder, m_pack.img, ProductPlace);
 }
 
 void ProductPopup::findStock()
 {
     stock = 0;
-    for (const BranchRecord& branch : BranchRecord::parseList(m_lists.PRO_B)) {
+    for (const BranchRecord& branch : BranchRecord::parseList(PRO_B)) {
         if (branch.is(m_branch.BIDSE)) {
             stock = branch.packsOf(m_pack.unit);
             m_branch.BCODESE = branch.bcode;
@@ -123,16 +130,14 @@ void ProductPopup::addToCart()
                                          .q = amount,
                                          .p = m_price.priceis,
                                          .fp = m_price.base,
-                                         .CartPopVar = m_kit.host.PopVar,
-                                         .CartPRO_B = m_lists.PRO_B,
-                                         .CartPRO_P = m_lists.PRO_P});
+                                         .product = {m_kit.host.PopVar, PRO_B, PRO_P}});
 }
 
 void ProductPopup::POPBRANCH()
 {
     // The position can take its time, and the member may have moved on.
     if (m_kit.host.popon && m_kit.host.current() == PopupId::Product)
-        switchTo(PopupId::Branch, m_lists.PRO_B);
+        switchTo(PopupId::Branch, PRO_B);
 }
 
 void ProductPopup::switchTo(PopupId chooser, const QString& list)

@@ -10,7 +10,6 @@ class Basket;
 class Locator;
 struct Member;
 class Pictures;
-struct ScannedProduct;
 struct ShopRules;
 
 /// One pack size of a product at the chosen branch: its price, its stock, and how many to buy.
@@ -18,9 +17,10 @@ class ProductPopup : public Popup
 {
 public:
     ProductPopup(const PopupKit& kit, Operations& operations, Pictures& pictures, Locator& locator,
-                 const Member& member, const ShopRules& rules, const ScannedProduct& lists,
-                 ChosenBranch& branch, Basket& basket);
+                 const Member& member, const ShopRules& rules, ChosenBranch& branch,
+                 Basket& basket);
 
+    void open(const ScannedProduct& product);
     void ini() override;
 
 private:
@@ -35,13 +35,13 @@ private:
     Pictures& m_pictures;
     const Member& m_member;
     const ShopRules& m_rules;
-    const ScannedProduct& m_lists;
     ChosenBranch& m_branch;
     Basket& m_basket;
 
     Clip b1, b2, b3, p1, p2, proimg;
     Text prodname, barcode, unitpack, btxt, ntxt, nptxt;
 
+    QString PRO_B, PRO_P;
     PackRecord m_pack;
     Price m_price;
     int amount = 0;

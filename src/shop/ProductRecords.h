@@ -53,6 +53,14 @@ struct BranchRecord
     int packsOf(const QString& unit) const;
 };
 
+/// All that the server says about a scanned product, as it came.
+struct ScannedProduct
+{
+    QString record; ///< a `ProductRecord`
+    QString PRO_B;  ///< its branches
+    QString PRO_P;  ///< its pack sizes
+};
+
 /// The branch whose prices and stock the member sees. Once set it stays, across products.
 struct ChosenBranch
 {

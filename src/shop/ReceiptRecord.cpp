@@ -65,11 +65,6 @@ QList<ReceiptRecord::Payment> paymentsIn(const Record& header, const Language& l
 
 } // namespace
 
-bool nothingFound(const Form& reply)
-{
-    return numberIn(reply["QR"]) == -1;
-}
-
 ReceiptRecord ReceiptRecord::parse(const QString& text, const Language& language)
 {
     const Record parts(text, separator::Record);

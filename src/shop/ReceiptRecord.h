@@ -1,12 +1,8 @@
 #pragma once
 
 #include "core/Language.h"
-#include "device/Form.h"
 
 namespace tirvo {
-
-/// Whether the reply to a look-up says that the server has nothing for it.
-bool nothingFound(const Form& reply);
 
 /// One till receipt, with its texts in one language.
 struct ReceiptRecord

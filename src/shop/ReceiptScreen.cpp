@@ -21,6 +21,7 @@ ReceiptScreen::ReceiptScreen(const ScreenKit& kit, const Clip& view, Member& mem
     receipt.onPress([this](auto&) { RECEIPTdown(); });
     kit.navigation.add(Id, *this);
     kit.operations.add("RECEIPTINI", [this] { RECEIPTINI(); });
+    kit.operations.add("RECEIPTOUT", [this] { RECEIPTOUT(); });
     member.loggedOut.add([this] {
         RECEIPTval.clear();
         m_paper.print({});

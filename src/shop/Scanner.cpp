@@ -1,15 +1,12 @@
 #include "shop/Scanner.h"
 
 #include "core/DeviceFacts.h"
-#include "core/Dialogs.h"
 #include "core/FirstScreen.h"
-#include "core/PopupHost.h"
 #include "core/Push.h"
 #include "core/Web.h"
 #include "device/UrlPolicy.h"
-#include "shop/ReceiptScreen.h"
-#include "shop/ScannedProduct.h"
-#include "shop/ServiceReviewPopup.h"
+#include "shop/CodeLookup.h"
+#include "shop/ProductPopup.h"
 
 namespace tirvo {
 namespace {
@@ -63,75 +60,50 @@ QString Scanner::overlay() const
 
 void Scanner::QRinfo()
 {
-    const auto replied = [this](const Form& reply) { qrreceiptcomplete(reply); };
     const QString kind = QRINFO.left(KindLength);
     if (kind == "SLIP") {
-        post(CoreMode::Receipt, QRINFO.mid(KindLength), replied);
+        ask(CoreMode::Receipt, QRINFO.mid(KindLength));
     } else if (kind == "www." || kind == "http") {
-        post(CoreMode::WebLink, QRINFO, {});
+        m_to.lookup.tell(CoreMode::WebLink, QRINFO);
         // Anyone can print a code, and the system would hand any other scheme to some other app.
         const QString link = kind == "www." ? "https://" + QRINFO : QRINFO;
         if (isWebUrl(QUrl(link)))
             m_to.web.WEBLink(link);
     } else {
-        post(CoreMode::Code, QRINFO, replied);
+        ask(CoreMode::Code, QRINFO);
     }
 }
 
-void Scanner::post(CoreMode mode, const QString& val, Http::Replied replied)
+void Scanner::ask(CoreMode mode, const QString& val)
 {
-    Server& server = m_kit.server;
-    server.postCore(mode, {server.uid(), {"val", val}, server.lang()}, std::move(replied));
+    const CodeLookup::Refusal unrecognised{"Sorry! Unrecognised QR code.|ขออภัย ไม่พบข้อมูล",
+                                           "Please try again.|กรุณาลองใหม่อีกครั้ง"};
+    m_to.lookup.ask(mode, val, unrecognised,
+                    [this](const Form& reply) { qrreceiptcomplete(reply); });
 }
 
 void Scanner::qrreceiptcomplete(const Form& reply)
 {
-    if (reply["QR"].isEmpty())
-        return;
-    if (nothingFound(reply))
-        showUnrecognised();
-    else if (reply["QRtype"] == "SLIP")
-        showReceipt(reply);
-    else if (reply["QRtype"] == "BAR")
-        showProduct(reply);
-}
-
-void Scanner::showUnrecognised()
-{
-    const Language& language = m_kit.language;
-    m_to.receipt.RECEIPTval.clear();
-    m_kit.haptics.Vibrate(Haptic::Vibration);
-    m_to.dialogs.DIALOG_SHOW(language.pick("Sorry! Unrecognised QR code.", "ขออภัย ไม่พบข้อมูล"),
-                             language.pick("Please try again.", "กรุณาลองใหม่อีกครั้ง"),
-                             language.pick("Close", "ปิด"));
-}
-
-void Scanner::showReceipt(const Form& reply)
-{
-    m_to.receipt.RECEIPTval = reply["QR"];
-    m_kit.haptics.Vibrate(Haptic::Vibration);
-    m_to.receipt.RECEIPTINI();
-    m_to.review.offer(reply);
-    if (reply.has("val"))
-        requestPushes(reply);
-}
-
-void Scanner::showProduct(const Form& reply)
-{
-    m_kit.haptics.Vibrate(Haptic::Vibration);
-    m_to.popups.PopVar = reply["QR"];
-    m_to.product = {reply["QRB"], reply["QRP"]};
-    m_to.popups.PopOn(PopupId::Product);
+    if (reply["QRtype"] == "SLIP") {
+        m_kit.haptics.Vibrate(Haptic::Vibration);
+        m_to.lookup.showReceipt(reply);
+        if (reply.has("val"))
+            requestPushes(reply);
+    } else if (reply["QRtype"] == "BAR" && !reply["QR"].isEmpty()) {
+        m_kit.haptics.Vibrate(Haptic::Vibration);
+        m_to.product.open({.record = reply["QR"], .PRO_B = reply["QRB"], .PRO_P = reply["QRP"]});
+    }
 }
 
 void Scanner::requestPushes(const Form& reply) const
 {
     m_to.push.SendPUSH(Push::Mode::Receipt, reply["val"]);
     for (const char* name : {"v1", "v2", "v3", "v4"}) {
-        if (reply[name].isEmpty())
+        const QString item = reply[name];
+        if (item.isEmpty())
             continue;
-        const Record item(reply[name], u'>');
-        m_to.push.SendPUSH(Push::Mode::Item, item[0] + '|' + m_kit.language.langshow(item[1]));
+        const QString text = m_kit.language.langshow(item.section(u'>', 1));
+        m_to.push.SendPUSH(Push::Mode::Item, item.section(u'>', 0, 0) + '|' + text);
     }
 }
 

@@ -6,14 +6,11 @@
 
 namespace tirvo {
 
+class CodeLookup;
 struct DeviceFacts;
-class Dialogs;
 class FirstScreen;
-class PopupHost;
+class ProductPopup;
 class Push;
-class ReceiptScreen;
-struct ScannedProduct;
-class ServiceReviewPopup;
 class Web;
 
 /// The scan button: reads one code, asks the server what it is, and opens the receipt, the product
@@ -32,11 +29,8 @@ public:
     /// Where a code can lead.
     struct Outlets
     {
-        ReceiptScreen& receipt;
-        ServiceReviewPopup& review;
-        ScannedProduct& product;
-        PopupHost& popups;
-        Dialogs& dialogs;
+        CodeLookup& lookup;
+        ProductPopup& product;
         const Web& web;
         const Push& push;
     };
@@ -49,11 +43,8 @@ private:
     void callqr();
     QString overlay() const;
     void QRinfo();
-    void post(CoreMode mode, const QString& val, Http::Replied replied);
+    void ask(CoreMode mode, const QString& val);
     void qrreceiptcomplete(const Form& reply);
-    void showUnrecognised();
-    void showReceipt(const Form& reply);
-    void showProduct(const Form& reply);
     void requestPushes(const Form& reply) const;
 
     ScreenKit m_kit;

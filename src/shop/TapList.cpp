@@ -1,12 +1,10 @@
 #include "shop/TapList.h"
 
-#include "core/Haptics.h"
-
 namespace tirvo {
 
-std::function<void(bool)> showing(const QList<Clip>& layers)
+PressLook showing(const QList<Clip>& layers)
 {
-    return [layers](bool pressed) {
+    return [layers](const Clip&, bool pressed) {
         for (const Clip& layer : layers)
             layer.setVisible(pressed);
     };
@@ -25,13 +23,15 @@ void TapList::press(Scroller::Range range, const std::optional<ListTap>& tap,
     m_pressed = tap;
     if (tap) {
         m_haptics.Vibrate(Haptic::Selection);
-        fire(tap->look, true);
+        fire(tap->look, tap->area, true);
     }
     m_scroller.grab(range, [this, tap, released = std::move(released)](const PointerEvent& event) {
         const bool tapped = tap && tap->area.contains(event.target) && stayedPut();
         lightOff();
-        if (tapped)
+        if (tapped) {
+            m_haptics.Vibrate(tap->tick);
             fire(tap->action);
+        }
         released(tapped);
     });
 }
@@ -39,7 +39,7 @@ void TapList::press(Scroller::Range range, const std::optional<ListTap>& tap,
 void TapList::lightOff()
 {
     if (const auto pressed = std::exchange(m_pressed, std::nullopt))
-        fire(pressed->look, false);
+        fire(pressed->look, pressed->area, false);
 }
 
 void TapList::letGo()

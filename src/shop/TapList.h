@@ -1,21 +1,22 @@
 #pragma once
 
+#include "core/Buttons.h"
+#include "core/Haptics.h"
 #include "core/Scroller.h"
 
 namespace tirvo {
-
-class Haptics;
 
 /// A part of a list that can be tapped.
 struct ListTap
 {
     Clip area;
-    std::function<void(bool pressed)> look;
+    PressLook look;
     Action action;
+    Haptic tick = Haptic::Impact; ///< comes before the action
 };
 
 /// A look that shows these layers while the finger is down.
-std::function<void(bool pressed)> showing(const QList<Clip>& layers);
+PressLook showing(const QList<Clip>& layers);
 
 /// A list in which every press starts a drag, and turns out to be a tap if the finger stays put.
 class TapList

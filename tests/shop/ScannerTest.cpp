@@ -97,12 +97,13 @@ TEST_F(ScannerTest, AReceiptsPushesGoOutInOrderAndInTheMembersLanguage)
     EXPECT_TRUE(server.posted("App_PushList.php").isEmpty());
 
     scanReceipt(sampleReceipt(),
-                {{"v4", "4>Four|"}, {"val", "a|b"}, {"v1", "1>One|หนึ่ง"}, {"v2", "2>Two"}});
+                {{"v4", "4>Four > three|"}, {"val", "a|b"}, {"v1", "1>One|หนึ่ง"}, {"v2", "2>Two"}});
     const auto push = [](const QString& mode, const QString& val) {
         return Form{{"mem", "0899"}, {"mode", mode}, {"val", val}};
     };
-    EXPECT_EQ(server.posted("App_PushList.php"), (QList{push("1", "a|b"), push("2", "1|หนึ่ง"),
-                                                        push("2", "2|Two"), push("2", "4|Four")}));
+    EXPECT_EQ(server.posted("App_PushList.php"),
+              (QList{push("1", "a|b"), push("2", "1|หนึ่ง"), push("2", "2|Two"),
+                     push("2", "4|Four > three")}));
 }
 
 TEST_F(ScannerTest, ThePushRegistrationNamesDeviceAndMemberWithAnEmptyToken)

@@ -171,7 +171,7 @@ QJsonValue ScriptedApp::field(const QString& name)
         {"GAPTOP", core.metrics.GAPTOP},
         {"BARY", core.metrics.BARY},
         {"popon", int(core.popups.popon)},
-        {"CARTamount", root().shop().buying.cart.CARTamount()},
+        {"CARTamount", root().shop().cart.CARTamount()},
     };
     if (!fields.contains(name))
         throw ScriptError("there is no field \"" + name + '"');
