@@ -3,6 +3,7 @@
 #include "core/Formats.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tirvo {
 namespace {
@@ -36,7 +37,8 @@ QString savingText(Satang full, Satang paid)
 {
     if (paid > full)
         return {};
-    const double percent = double(full - paid) * 100 / double(full);
+    // Rounded here, where a half is still exact: as a binary fraction, 4.175 lies a hair below.
+    const double percent = std::round(double(full - paid) * 100 * 100 / double(full)) / 100;
     return struck("฿" + moneyText(full)) + " (-" + nf(percent) + "%)";
 }
 

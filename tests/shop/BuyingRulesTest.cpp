@@ -44,6 +44,7 @@ TEST(Price, SaysWhatIsSavedAndWhy)
     EXPECT_EQ(promotion("6").pricetodate({1}), "วันนี้ถึง 09/03/2027  18:30:00");
     EXPECT_EQ(promotion("4").pricefrom(), "");
     EXPECT_EQ(promotion("").pricefrom(), "");
+    EXPECT_TRUE(savingText(4000, 3833).endsWith("(-4.18%)")) << "4.175 rounds up";
 }
 
 TEST(BranchStock, CountsWholePacks)
