@@ -88,6 +88,15 @@ TEST_F(ProductPopupTest, ChangesTheBranchForGood)
     EXPECT_EQ(column(Rows, "t.inside.km"), QStringList({"0.45", "3.23", "100+"}));
     EXPECT_TRUE(view(Rows + ".1.bg2.l").visible);
 
+    // The gap between two rows drags the list too.
+    const QPointF gap(540, view(Rows + ".1").rect.top() - 6);
+    app().press(gap);
+    app().move(gap + QPointF(0, 50));
+    frames(1);
+    EXPECT_EQ(view(Rows).y, -420);
+    app().release(gap + QPointF(0, 50));
+    settle();
+
     use(Rows + ".0.btn");
     EXPECT_EQ(app().events().urls,
               QStringList("https://maps.tirvo.example/maps?hl=th&output=classic&f=d&"

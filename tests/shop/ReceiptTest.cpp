@@ -96,6 +96,10 @@ TEST_F(ReceiptTest, AShortRecordShowsWhatItHas)
     EXPECT_EQ(text("receipt.headtxt.t1"), "");
     EXPECT_EQ(text("receipt.tt1"), "Total 0 item");
     EXPECT_EQ(view("receipt.listplace").children + view("receipt.paybox").children, 0);
+
+    scanReceipt("");
+    EXPECT_EQ(nowM(), 42);
+    EXPECT_FALSE(view("receipt").visible);
 }
 
 TEST_F(ReceiptTest, ALongReceiptScrollsToItsEndAndNeverReloads)

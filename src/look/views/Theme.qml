@@ -27,6 +27,7 @@ QtObject {
     readonly property color text: blend("#1F1B1A", "#F5F1EF", night)
     readonly property color quiet: blend("#6B625F", "#B3AAA6", night)
     readonly property color faint: blend("#B3AAA6", "#6B625F", night)
+    readonly property color discount: blend("#333333", "#CCCCCC", night)
     readonly property color accent: blend("#B53C3C", "#FF8A8F", night)
 
     readonly property color brand: "#B53C3C"

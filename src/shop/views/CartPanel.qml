@@ -10,28 +10,13 @@ SidePanel {
     listX: 180
     buttonY: -90
 
-    heading: Themed {
+    heading: PanelTitles {
         objectName: "txt"
         x: cart.contentLeft
         y: -40
-
-        Translated {
-            objectName: "t2"
-
-            Label {
-                objectName: "t"
-                width: cart.contentWidth
-                height: 110
-                font.pixelSize: Theme.title
-                font.bold: true
-            }
-        }
-        Translated {
-            objectName: "t"
-            y: 104
-
-            Label { objectName: "t"; width: cart.contentWidth; height: 66; color: Theme.quiet }
-        }
+        textWidth: cart.contentWidth
+        lineSize: Theme.body
+        titleFirst: false
     }
 
     Icon {

@@ -16,37 +16,6 @@ SidePanel {
         return 160 + gap + index * (gap + 125)
     }
 
-    component Titles: Themed {
-        id: titles
-
-        property real textWidth
-        property int size: Theme.title
-
-        Translated {
-            objectName: "t"
-
-            Label {
-                objectName: "t"
-                y: 110 - height
-                width: titles.textWidth
-                height: titles.size * 1.5
-                font.pixelSize: titles.size
-                font.bold: true
-            }
-        }
-        Translated {
-            objectName: "t2"
-            y: 104
-
-            Label {
-                objectName: "t"
-                width: titles.textWidth
-                height: 66
-                color: Theme.quiet
-                font.pixelSize: Theme.detail
-            }
-        }
-    }
     component DeliveryBox: ChoiceBox {
         pictures: ["", "storefront", "delivery_dining", "local_shipping"]
         footed: true
@@ -63,7 +32,12 @@ SidePanel {
     barRise: 70
     buttonY: (Viewport.height - barY - barRise) / 2
 
-    heading: Titles { objectName: "txt"; x: ship.contentLeft; y: -40; textWidth: ship.contentWidth }
+    heading: PanelTitles {
+        objectName: "txt"
+        x: ship.contentLeft
+        y: -40
+        textWidth: ship.contentWidth
+    }
 
     content: [
         PickupGroup {
@@ -99,7 +73,12 @@ SidePanel {
             x: ship.contentLeft
 
             Themed { objectName: "bg"; Area { width: ship.span - 150; height: 160 } }
-            Titles { objectName: "txt"; y: -20; textWidth: ship.contentWidth; size: Theme.heading }
+            PanelTitles {
+                objectName: "txt"
+                y: -20
+                textWidth: ship.contentWidth
+                titleSize: Theme.heading
+            }
         },
         PaymentBox { objectName: "p1"; x: ship.column(0); boxWidth: ship.boxWidth },
         PaymentBox { objectName: "p2"; x: ship.column(1); boxWidth: ship.boxWidth },

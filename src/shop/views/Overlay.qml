@@ -2,5 +2,5 @@ import QtQuick
 
 Viewfinder {
     sheet: Qt.size(1080, 1920)
-    hint: "Point at a barcode or a receipt's QR code"
+    hint: "Scan a barcode or a receipt's QR code"
 }

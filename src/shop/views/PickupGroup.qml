@@ -28,9 +28,15 @@ Clip {
         font.pixelSize: Theme.detail
         horizontalAlignment: Text.AlignLeft
     }
-    component Value: Caption {
+    component Mask: Item {
         height: Theme.touch
         enabled: false
+        clip: true
+    }
+    component Value: Caption {
+        x: 36
+        width: parent.width - 80
+        height: parent.height
         horizontalAlignment: Text.AlignLeft
     }
 
@@ -38,7 +44,13 @@ Clip {
     Piece { objectName: "bb1"; y: group.branchY; radius: 32 }
     Piece { objectName: "bb3"; x: group.branchWidth; y: group.branchY; radius: 32 }
     Piece { objectName: "bb2"; x: 40; y: group.branchY; width: group.branchWidth }
-    Value { objectName: "btxt"; x: 36; y: group.branchY; width: group.branchWidth - 40 }
+    Mask {
+        objectName: "maskt"
+        y: group.branchY
+        width: group.branchWidth + 40
+
+        Value { objectName: "btxt" }
+    }
     Icon { x: group.branchWidth; y: group.branchY + 32; size: 56; text: "expand_more" }
     Area {
         objectName: "bbtn"
@@ -57,7 +69,13 @@ Clip {
     Piece { objectName: "bbd1"; y: group.timeY; radius: 32 }
     Piece { objectName: "bbd3"; x: group.timeWidth; y: group.timeY; radius: 32 }
     Piece { objectName: "bbd2"; x: 40; y: group.timeY; width: group.timeWidth }
-    Value { objectName: "bdtxt"; x: 36; y: group.timeY; width: group.timeWidth - 50 }
+    Mask {
+        objectName: "masktd"
+        y: group.timeY
+        width: group.timeWidth + 40
+
+        Value { objectName: "bdtxt" }
+    }
     Icon { x: group.timeWidth - 8; y: group.timeY + 32; size: 56; text: "schedule" }
     Area { objectName: "bdbtn"; y: group.timeY; width: group.timeWidth + 80; height: Theme.touch }
 }

@@ -6,7 +6,15 @@ import Tirvo.Look
 Clip {
     RowPiece { objectName: "bg1"; width: 64; height: 112; radius: 32 }
     RowPiece { objectName: "bg3"; x: 732; width: 64; height: 112; radius: 32 }
-    RowPiece { objectName: "bg2"; x: 32; width: 732; height: 112 }
+    RowPiece {
+        objectName: "bg2"
+        x: 32
+        width: 732
+        height: 112
+
+        // A drag may begin in the gap to the next row, too.
+        Area { y: parent.height; width: parent.width; height: 13 }
+    }
 
     Themed {
         objectName: "t"
