@@ -39,7 +39,7 @@ QStringList membersFiles(const QString& home)
 void expectTheCountToMatchTheLines(ScriptedApp& app)
 {
     int packs = 0;
-    for (const CartLine& line : app.root().shop().buying.cart.CARTList()) {
+    for (const CartLine& line : app.root().shop().cart.CARTList()) {
         EXPECT_GE(line.q, 0);
         packs += line.q;
     }
