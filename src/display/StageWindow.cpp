@@ -3,6 +3,8 @@
 #include "display/Stage.h"
 
 #include <QQuickItem>
+#include <private/qquickwindow_p.h>
+#include <private/qsgabstractsoftwarerenderer_p.h>
 
 namespace tirvo {
 
@@ -11,6 +13,17 @@ StageWindow::StageWindow(Stage& stage, double zoom) : m_stage(stage), m_zoom(zoo
     stage.item()->setParentItem(contentItem());
     stage.item()->setScale(zoom);
     resize(sizeFor(stage.size()));
+    connect(this, &QQuickWindow::afterSynchronizing, this, &StageWindow::redrawWhole,
+            Qt::DirectConnection);
+}
+
+/// Left to redraw only what has changed, the software renderer fails to erase an item that moves
+/// wholly under an opaque one in a single frame.
+void StageWindow::redrawWhole()
+{
+    QSGRenderer* renderer = QQuickWindowPrivate::get(this)->renderer;
+    if (renderer && rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        static_cast<QSGAbstractSoftwareRenderer*>(renderer)->markDirty();
 }
 
 void StageWindow::resizeStage(QSizeF size)

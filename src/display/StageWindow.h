@@ -26,6 +26,7 @@ protected:
     static double notchesOf(const QWheelEvent& event);
 
 private:
+    void redrawWhole();
     void takeMouse(const QMouseEvent& event);
     void takeTouch(const QTouchEvent& event);
     void takePinch(const QList<QEventPoint>& fingers);

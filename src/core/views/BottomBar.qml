@@ -13,7 +13,6 @@ Clip {
             y: -height
             width: bar.width
             height: 186
-            radius: 1 // for the same reason as the top bar's
             color: Theme.surface
 
             Box { width: parent.width; height: 2; color: Theme.line }

@@ -10,9 +10,6 @@ Clip {
         y: 250 - height
         width: Viewport.width * 2
         height: 800
-        // Rounded, it doesn't count as opaque. The software renderer fails to erase the old place of
-        // what moves wholly under an opaque item.
-        radius: 1
         color: Theme.brand
     }
 
