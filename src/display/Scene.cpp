@@ -1,7 +1,6 @@
 #include "display/Scene.h"
 
 #include "display/ClipItem.h"
-#include "display/RectangleItem.h"
 
 #include <QDirIterator>
 
@@ -44,7 +43,6 @@ Scene::Scene(Ticker& ticker)
     : m_animator(ticker), m_library(libraryViews()), m_root(std::make_unique<RootItem>(*this))
 {
     qml_register_types_Tirvo_Display();
-    smoothRectangles();
     addImportPath(ViewFolder);
 }
 

@@ -3,9 +3,9 @@
 namespace tirvo {
 namespace {
 
-using RectangleTest = AppTest;
+using BoxTest = AppTest;
 
-TEST_F(RectangleTest, AScaledPillHasNoGapsWhereverItLies)
+TEST_F(BoxTest, AScaledPillHasNoGapsWhereverItLies)
 {
     constexpr double Zoom = 496.0 / 1080;
     constexpr int Count = 32;
