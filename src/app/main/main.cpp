@@ -5,25 +5,27 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-void printLine(const QString& line)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
-
 int refuse(const QString& why)
 {
-    printLine(why);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(why));
     return EXIT_FAILURE;
 }
 
-/// The app keeps no log: of Qt's messages, only the one that ends it is shown.
-void showOnlyFatal(QtMsgType type, const QMessageLogContext&, const QString& message)
+/// The app keeps no log. Picture decoders, font and graphics libraries write to the standard error
+/// by themselves, so it is shut, but for the one message with which Qt ends the app.
+void keepNoLog()
 {
-    if (type == QtFatalMsg)
-        printLine(message);
+    static const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            dprintf(terminal, "%s\n", qUtf8Printable(message));
+    });
+    dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
 }
 
 bool hasDisplay()
@@ -39,7 +41,6 @@ int main(int, char* arguments[])
 {
     using namespace tirvo;
 
-    qInstallMessageHandler(showOnlyFatal);
     const auto read = Settings::read(QProcessEnvironment::systemEnvironment());
     if (const auto* complaint = std::get_if<Settings::Complaint>(&read))
         return refuse(complaint->line);
@@ -47,6 +48,7 @@ int main(int, char* arguments[])
         return refuse("There is no display to open the app on.");
     const auto& settings = std::get<Settings>(read);
 
+    keepNoLog();
     int nameOnly = 1; // Qt is given no arguments either
     const QGuiApplication application(nameOnly, arguments);
     DesktopPhone phone({settings.home, settings.SERVERPATH, settings.tiles});

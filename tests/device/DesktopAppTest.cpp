@@ -1,0 +1,32 @@
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tirvo {
+namespace {
+
+constexpr int Patience = 120'000;
+
+TEST(DesktopApp, PrintsNothingWhenItsLibrariesComplain)
+{
+    const QTemporaryDir home;
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    // The font library reports the missing file by itself, as the PNG decoder does a broken one.
+    QProcess app;
+    app.setEnvironment({"QT_QPA_PLATFORM=offscreen", "FONTCONFIG_FILE=" + home.filePath("missing"),
+                        "HOME=" + home.path(),
+                        "TIRVO_SERVER=http://127.0.0.1:" + QString::number(server.serverPort())});
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(TIRVO_APP, QStringList());
+    EXPECT_TRUE(server.waitForNewConnection(Patience)) << "the handshake ends the start";
+    app.kill();
+    ASSERT_TRUE(app.waitForFinished(Patience));
+
+    EXPECT_EQ(app.readAll().toStdString(), "");
+}
+
+} // namespace
+} // namespace tirvo
