@@ -1,3 +1,5 @@
+#include "Offscreen.h"
+
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
@@ -5,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    tirvo::goOffscreen();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,6 @@
 #include "drive/ScriptedApp.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 
 #include <iostream>
 
@@ -19,10 +18,7 @@ int main(int argc, char** argv)
     }
 
     goHeadless();
-    // Qt warns as it starts when there is no desktop session, of which nothing is needed here.
-    QLoggingCategory::setFilterRules("default.warning=false");
     const QGuiApplication application(argc, argv);
-    QLoggingCategory::setFilterRules({});
 
     NetworkHttp network;
     ScriptedApp app(std::get<Settings>(settings), network, [&] { return network.busy(); });

@@ -1,3 +1,4 @@
+#include "Offscreen.h"
 #include "standin/Standin.h"
 #include "standin/art/CodePictures.h"
 #include "standin/samples/Codes.h"
@@ -49,7 +50,7 @@ sigset_t holdEndingSignals()
 int main(int argc, char* argv[])
 {
     const sigset_t ending = holdEndingSignals();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    tirvo::goOffscreen();
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;
