@@ -75,6 +75,7 @@ TEST_F(Pictures, TheWelcomeAnimationMovesAndNeverEnds)
     ASSERT_FALSE(second.isNull());
     EXPECT_NE(first, second);
     EXPECT_EQ(reader.loopCount(), -1);
+    EXPECT_EQ(second.pixelColor(second.rect().center()).alpha(), 0) << "the page shows through";
 }
 
 TEST_F(Pictures, AnUploadReplacesThePortraitUntilItIsRemoved)

@@ -44,9 +44,11 @@ bool putEndlessLoop(GifFileType* file)
            EGifPutExtensionBlock(file, sizeof count, count) && EGifPutExtensionTrailer(file);
 }
 
-bool putFrame(GifFileType* file, const QImage& frame, int centiseconds)
+bool putFrame(GifFileType* file, const QImage& frame, const Loop& loop)
 {
-    const GraphicsControlBlock control{DISPOSE_DO_NOT, false, centiseconds, NO_TRANSPARENT_COLOR};
+    const bool clear = loop.clearBelow > 0;
+    const GraphicsControlBlock control{clear ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT, false,
+                                       loop.centisecondsPerFrame, clear ? 0 : NO_TRANSPARENT_COLOR};
     GifByteType block[4];
     const int length = int(EGifGCBToExtension(&control, block));
     bool good = EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, length, block) &&
@@ -56,7 +58,7 @@ bool putFrame(GifFileType* file, const QImage& frame, int centiseconds)
     for (int y = 0; good && y < frame.height(); ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
         std::transform(pixels, pixels + frame.width(), line.begin(),
-                       [](QRgb rgb) { return qGreen(rgb); });
+                       [&](QRgb rgb) { return qGreen(rgb) < loop.clearBelow ? 0 : qGreen(rgb); });
         good = EGifPutLine(file, line.data(), frame.width());
     }
     return good;
@@ -77,8 +79,7 @@ QByteArray gif(const Loop& loop)
         EGifPutScreenDesc(file, loop.size.width(), loop.size.height(), ColourBits, 0, &map) &&
         putEndlessLoop(file);
     for (int frame = 0; good && frame < loop.frames; ++frame)
-        good = putFrame(file, loop.draw(2 * std::numbers::pi * frame / loop.frames),
-                        loop.centisecondsPerFrame);
+        good = putFrame(file, loop.draw(2 * std::numbers::pi * frame / loop.frames), loop);
     return EGifCloseFile(file, nullptr) && good ? bytes : QByteArray();
 }
 

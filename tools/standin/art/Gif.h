@@ -16,6 +16,7 @@ struct Loop
     QGradientStops colours; ///< What black, the greys and white become.
     /// Draws in grey. The phase goes once round, in radians.
     std::function<QImage(double phase)> draw;
+    int clearBelow = 0; ///< Darker greys than this are left transparent.
 };
 
 /// Empty when the encoder fails.

@@ -72,30 +72,32 @@ QByteArray storyAnimation(const Story& story)
     return gif({size, 30, 7, {{0, tone(hue - 10, 62, 20)}, {1, tone(hue + 18, 90, 62)}}, draw});
 }
 
+/// Dots on a clear ground, because the app lays it faintly over the light page and fully over the
+/// dark one: any ground would grey the one or glare on the other.
 QByteArray welcomeAnimation()
 {
-    constexpr QSize size(270, 540);
+    constexpr QSize size(360, 720);
+    constexpr int pitch = 24;
+    constexpr double reach = 330;
+    constexpr double buttonsRoom = 130; // keeps the dots behind the buttons small
     const auto draw = [size](double phase) {
         Canvas canvas(size);
-        canvas.wash(grey(6), grey(52));
-        canvas.glow({200 + 24 * std::cos(phase), 470 + 18 * std::sin(phase)}, 270, white(105));
-        canvas.glow({30 - 18 * std::sin(phase), 110 + 22 * std::cos(phase)}, 210, white(58));
-        QRandomGenerator dice(5);
-        for (int lantern = 0; lantern < 18; ++lantern) {
-            const QPointF home{dice.bounded(double(size.width())),
-                               dice.bounded(double(size.height()))};
-            const double own = phase + dice.bounded(2 * std::numbers::pi);
-            const double radius = 10 + dice.bounded(26.0);
-            const QPointF centre = home + QPointF(5 * std::cos(own), 10 * std::sin(own));
-            const QColor light = white(int(26 + 14 * std::sin(own + lantern)));
-            QRadialGradient blur(centre, radius);
-            blur.setStops({{0.7, light}, {1, white(0)}});
-            canvas.disc(centre, radius, blur);
+        canvas.wash(Qt::black, Qt::black);
+        for (int y = pitch / 2; y < size.height(); y += pitch) {
+            for (int x = pitch / 2; x < size.width(); x += pitch) {
+                // Ripples run out from two opposite corners, and die before they reach the logo.
+                const double distance = std::min(std::hypot(size.width() - x, y),
+                                                 buttonsRoom + std::hypot(x, size.height() - y));
+                const double nearness = 1 - distance / reach;
+                const double ripple = 0.8 + 0.2 * std::sin(distance / 30 - phase);
+                if (const double radius = 11.5 * nearness * ripple; radius > 1)
+                    canvas.disc(QPointF(x, y), radius, grey(int(110 + 145 * nearness)));
+            }
         }
         return canvas.finish();
     };
-    const QGradientStops embers{{0, 0x151211}, {0.3, 0x43191B}, {0.6, 0x7A2C20}, {1, 0xB85A24}};
-    return gif({size, 60, 10, embers, draw});
+    const QGradientStops embers{{0, 0x401416}, {0.45, 0xB52C34}, {0.7, 0xE8402C}, {1, 0xFF7A10}};
+    return gif({size, 36, 9, embers, draw, 36});
 }
 
 } // namespace tirvo::standin
