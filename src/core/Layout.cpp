@@ -5,6 +5,8 @@
 #include "core/Navigation.h"
 #include "display/Stage.h"
 
+#include <QVariant>
+
 namespace tirvo {
 namespace {
 
@@ -94,6 +96,7 @@ void Layout::placePanels() const
 {
     const Metrics& m = m_metrics;
     m_viewport.setBox(m.W / m.MUL, m.H / m.MUL);
+    m_viewport.setProperty("zoom", m.MUL);
     for (const Clip& clip : m_scaled)
         clip.setScale(m.MUL);
     for (const Clip& clip : m_columns)

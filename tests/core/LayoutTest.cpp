@@ -34,6 +34,26 @@ TEST_F(LayoutPass, EachKindOfPhoneHasItsOwnBars)
     }
 }
 
+TEST_F(LayoutPass, TheWordmarkAndTheButtonsShareALineInsideTheBar)
+{
+    const auto check = [&](const char* when) {
+        settle();
+        const QRectF button = view("qr").rect;
+        EXPECT_NEAR(view("mainmenu.logo").rect.center().y(), button.center().y(), 1) << when;
+        EXPECT_GT(button.top(), 5) << when;
+        EXPECT_LT(button.bottom(), view("mainmenu.bg").rect.bottom() - 5) << when;
+    };
+    app().device({{"size", QJsonArray{720, 1440}}});
+    startAsMember();
+    check("at the start");
+    tap("pf");
+    settle();
+    tap("covermain");
+    check("after the side menu");
+    app().device({{"size", QJsonArray{1440, 720}}});
+    check("in landscape");
+}
+
 TEST_F(LayoutPass, TheThemeCrossFadesAfterTheSystem)
 {
     const auto page = [&] { return app().shot().pixelColor(5, 1990).name(); };

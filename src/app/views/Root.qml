@@ -46,11 +46,12 @@ Clip {
     Shade { objectName: "covermain"; visible: false }
     TopBar {
         objectName: "mainmenu"
+        buttonLine: scanButton.middle
 
         SideMenu { objectName: "menuitem" }
     }
     ProfileButton { objectName: "pf" }
-    ScanButton { objectName: "qr" }
+    ScanButton { id: scanButton; objectName: "qr" }
 
     Shade { objectName: "cartcoverall"; visible: false }
     CartPanel { objectName: "cart" }

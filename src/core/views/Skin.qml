@@ -6,11 +6,20 @@ import Tirvo.Look
 Item {
     Clip { id: skin; objectName: "skin" }
     Clip { id: language; objectName: "language" }
-    Item { id: viewport; objectName: "viewport"; width: 1080; height: 2160 }
+    Item {
+        id: viewport
+        objectName: "viewport"
+
+        property real zoom: 1
+
+        width: 1080
+        height: 2160
+    }
 
     Binding { target: Theme; property: "frame"; value: skin.frame }
     Binding { target: Theme; property: "night"; value: skin.phase }
     Binding { target: Lang; property: "frame"; value: language.frame }
     Binding { target: Viewport; property: "width"; value: viewport.width }
     Binding { target: Viewport; property: "height"; value: viewport.height }
+    Binding { target: Viewport; property: "zoom"; value: viewport.zoom }
 }

@@ -6,10 +6,13 @@ import Tirvo.Look
 Clip {
     property alias icon: glyph.text
     default property alias layers: face.data
+    // Where the face's centre is on the stage.
+    readonly property real middle: y + face.y * Viewport.zoom
 
     Clip {
         id: face
-        y: 30
+        // In the middle of what shows of the bar, which is less in landscape.
+        y: Viewport.width > Viewport.height ? 50 : 30
 
         Area { x: -62.5; y: -62.5; width: 125; height: 125 }
         Box {

@@ -5,4 +5,5 @@ import QtQuick
 QtObject {
     property real width: 1080
     property real height: 2160
+    property real zoom: 1 // stage pixels to one design pixel
 }
