@@ -23,6 +23,7 @@ void AppRoot::AppStart()
     core.phone.system.setPower(System::Power::Awake);
     core.phone.system.showStatusBar();
     core.layout.resize();
+    core.closeButton.park();
     core.events.listen();
     core.tilt.listen(core.phone.rotation);
     core.firstScreen.playIntro(core.settings.SANDBOX);

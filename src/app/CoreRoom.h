@@ -79,6 +79,7 @@ struct CoreRoom
 
 private:
     Clip makeRoot() const;
+    void offerOperations();
 };
 
 } // namespace tirvo

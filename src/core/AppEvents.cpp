@@ -3,6 +3,16 @@
 #include "core/Theming.h"
 
 namespace tirvo {
+namespace {
+
+const QStringList Needed{
+    "android.permission.MANAGE_EXTERNAL_STORAGE",
+    "android.permission.CAMERA",
+    "android.permission.WRITE_EXTERNAL_STORAGE",
+    "android.permission.READ_EXTERNAL_STORAGE",
+};
+
+} // namespace
 
 void AppEvents::listen()
 {
@@ -16,14 +26,17 @@ void AppEvents::listen()
 
 void AppEvents::CheckPermission()
 {
-    const QStringList needed{
-        "android.permission.MANAGE_EXTERNAL_STORAGE",
-        "android.permission.CAMERA",
-        "android.permission.WRITE_EXTERNAL_STORAGE",
-        "android.permission.READ_EXTERNAL_STORAGE",
-    };
-    if (!m_permissions.granted(needed))
-        m_permissions.request(needed);
+    PERMISSION = m_permissions.granted(Needed);
+    if (!PERMISSION)
+        m_permissions.request(Needed);
+}
+
+void AppEvents::CheckPass()
+{
+    if (PERMISSION || !m_permissions.granted(Needed))
+        return;
+    PERMISSION = true;
+    permitted.notify();
 }
 
 void AppEvents::invokeHandler(const QStringList& arguments)

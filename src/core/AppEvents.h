@@ -2,6 +2,7 @@
 
 #include "device/Permissions.h"
 #include "device/System.h"
+#include "display/Listeners.h"
 
 namespace tirvo {
 
@@ -18,8 +19,12 @@ public:
     void listen();
     /// Asks for storage and camera access unless it is granted. Nobody waits for the answer.
     void CheckPermission();
+    /// Tells `permitted`, once, of access that was granted after it was asked for.
+    void CheckPass();
     /// A link that opened the app leads to no screen: it is only cleared.
     void DEEPLINKACTION() { DEEPLINK.clear(); }
+
+    Listeners<> permitted;
 
 private:
     void invokeHandler(const QStringList& arguments);
@@ -27,6 +32,7 @@ private:
     System& m_system;
     Permissions& m_permissions;
     Theming& m_theming;
+    bool PERMISSION = false;
     QString DEEPLINK;
     bool DEEPLINKINI = false;
 };

@@ -10,6 +10,12 @@ CloseButton::CloseButton(const Clip& view, const Metrics& metrics)
     closebtn.hide();
 }
 
+void CloseButton::park() const
+{
+    constexpr double Inset = 80;
+    closebtn.moveTo(m_metrics.W - Inset * m_metrics.MUL, 0);
+}
+
 void CloseButton::ClosebtnShow(double x, double y, double scale, Motion motion)
 {
     ClosebtnON = true;

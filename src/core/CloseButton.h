@@ -12,6 +12,8 @@ class CloseButton
 public:
     CloseButton(const Clip& view, const Metrics& metrics);
 
+    /// Puts it where it waits until it is first shown.
+    void park() const;
     /// Fades it in at that place, growing from `scale`.
     void ClosebtnShow(double x, double y, double scale, Motion motion);
     /// Also unbinds its handlers.

@@ -114,7 +114,7 @@ void PopupHost::turnTo(PopupId id)
 
 double PopupHost::hiddenY() const
 {
-    return m_metrics.H + pop.height();
+    return m_metrics.H + (popup() ? popup()->view().height() : 0);
 }
 
 } // namespace tirvo

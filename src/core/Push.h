@@ -23,8 +23,8 @@ public:
     /// Asks the server to push a message to the member.
     void SendPUSH(Mode mode, const QString& val) const;
 
-    // The app registers with no push service, so these never change.
-    const QString NOTITOKEN;
+    // Only a push service would change the token, and the app registers with none so far.
+    QString NOTITOKEN;
     const QString NOTITYPE = "0";
 
 private:

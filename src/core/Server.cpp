@@ -6,11 +6,18 @@
 namespace tirvo {
 
 Server::Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language)
-    : m_http(http),
-      SERVERPATH(std::move(SERVERPATH)), m_uid{"uid", device.UID}, m_lang{"lang",
-                                                                          QString::number(
-                                                                              language.LANG)}
+    : m_http(http), SERVERPATH(std::move(SERVERPATH)), m_device(device), m_language(language)
 {}
+
+Form::Field Server::uid() const
+{
+    return {"uid", m_device.UID};
+}
+
+Form::Field Server::lang() const
+{
+    return {"lang", QString::number(m_language.LANG)};
+}
 
 void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
 {

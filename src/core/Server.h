@@ -50,8 +50,8 @@ public:
     void forget(const QString& field) { variablesCore.remove(field); }
 
     // The fields that say who is asking, to begin or end a request's own with.
-    Form::Field uid() const { return m_uid; }
-    Form::Field lang() const { return m_lang; }
+    Form::Field uid() const;
+    Form::Field lang() const;
 
     void post(const QString& endpoint, const Form& form, Http::Replied replied = {});
     void upload(const Form& form, const QString& filePath, Action done);
@@ -70,9 +70,9 @@ public:
 private:
     Http& m_http;
     QString SERVERPATH;
+    const DeviceFacts& m_device;
+    const Language& m_language;
     Form variablesCore;
-    Form::Field m_uid;
-    Form::Field m_lang;
     Lifetime m_visit;
 };
 

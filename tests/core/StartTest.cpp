@@ -30,6 +30,20 @@ TEST_F(Start, HandsOverAtTheFirstPollAfterTheLogo)
               (Form{{"mode", "0"}, {"uid", core().device.UID}, {"lang", "1"}, {"VER", "1.4"}}));
 }
 
+TEST_F(Start, AsksForPermissionsWithoutWaitingForTheAnswer)
+{
+    phone().permissions.withheld = {"android.permission.CAMERA"};
+    startAsMember();
+    EXPECT_EQ(phone().permissions.requests.size(), 1);
+    app().call("CheckPass");
+    EXPECT_EQ(server.posted(0).size(), 1);
+
+    phone().permissions.withheld.clear();
+    app().call("CheckPass");
+    app().call("CheckPass");
+    EXPECT_EQ(server.posted(0).size(), 2) << "a grant starts the handshake once more";
+}
+
 TEST_F(Start, StoresTheMenuAndProfileButNoDigestOrSeparator)
 {
     startAsMember({{"mlist", "3¦12"}, {"md5pwd", "secret"}, {"displaymsg", "a¦b→c"}});
