@@ -51,14 +51,16 @@ Monkey::Monkey(Visit& visit, quint32 seed)
 
 void Monkey::step()
 {
+    // In thousandths.
     static constexpr Habit Habits[] = {
-        {300, &Monkey::poke},     {20, &Monkey::fumble},
-        {15, &Monkey::type},      {5, &Monkey::pinch},
-        {300, &Monkey::wait},     {15, &Monkey::dawdle},
-        {230, &Monkey::receive},  {50, &Monkey::receiveOutOfOrder},
-        {12, &Monkey::loseReply}, {8, &Monkey::turn},
-        {10, &Monkey::tilt},      {6, &Monkey::switchTheme},
-        {22, &Monkey::scan},      {2, &Monkey::openProfile},
+        {170, &Monkey::poke},      {130, &Monkey::pressOn},
+        {20, &Monkey::useTheMenu}, {15, &Monkey::fumble},
+        {15, &Monkey::type},       {5, &Monkey::pinch},
+        {320, &Monkey::wait},      {10, &Monkey::dawdle},
+        {230, &Monkey::receive},   {40, &Monkey::receiveOutOfOrder},
+        {6, &Monkey::loseReply},   {5, &Monkey::turn},
+        {10, &Monkey::tilt},       {6, &Monkey::switchTheme},
+        {12, &Monkey::scan},       {1, &Monkey::openProfile},
         {5, &Monkey::logOutOrIn},
     };
     m_touched = false;
@@ -112,9 +114,62 @@ bool Monkey::answerThePhone()
 
 void Monkey::tap()
 {
-    const QPointF place = somewhere();
+    tapAt(somewhere());
+}
+
+void Monkey::tapAt(QPointF place)
+{
+    m_touched = true;
     app().press(place);
     app().release(place);
+}
+
+/// Taps one of these that is within reach, if any is.
+void Monkey::tapOneOf(const QStringList& paths)
+{
+    QList<QPointF> places;
+    for (const QString& path : paths) {
+        const Clip clip = app().stage().content().find(path);
+        const QPointF centre = clip.stageRect().center();
+        if (clip.displayed() && clip.contains(app().stage().input().shapeAt(centre)))
+            places += centre;
+    }
+    if (!places.isEmpty())
+        tapAt(m_dice.pick(places));
+}
+
+/// Chance alone would seldom get as far as an order, or out of a pop-up.
+void Monkey::pressOn()
+{
+    m_touched = true;
+    if (answerThePhone())
+        return;
+    tapOneOf({"pop.inside.closebtn",
+              "pop.inside.b3",
+              "closebtn",
+              "iconbasket",
+              "cart.downsum.pay.b",
+              "cart.boxplace.0.num.b",
+              "cart.boxplace.0.num.b1",
+              "ship.d2.btn",
+              "ship.p1.btn",
+              "ship.p2.btn",
+              "ship.bbtn",
+              "ship.bdbtn",
+              "ship.downsum.pay.b",
+              "order.stamp.sts3",
+              "order.stamp.sts4",
+              "order.stamp.sts5",
+              "order.stamp.sts6",
+              "order.stamp.sts7",
+              "coupon.boxplace.0.btn",
+              "mainmenu.menuitem.settings"});
+}
+
+void Monkey::useTheMenu()
+{
+    if (!app().dialog())
+        tapOneOf({"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "pf"});
 }
 
 void Monkey::drag()
@@ -208,12 +263,8 @@ void Monkey::switchTheme()
 
 void Monkey::scan()
 {
-    if (app().field("INI") == 1 && !app().dialog()) {
-        const QPointF button = app().view("qr").rect.center();
-        app().press(button);
-        app().release(button);
-        m_touched = true;
-    }
+    if (!app().dialog())
+        tapOneOf({"qr"});
     if (app().phone().scanner.isOpen())
         answerThePhone();
 }
@@ -228,11 +279,13 @@ void Monkey::logOutOrIn()
 {
     static constexpr const char* Members[] = {"somchai", "somchai", "malee", "guest"};
     if (app().field("INI") == 1) {
-        if (m_dice.oneIn(3))
+        if (m_dice.oneIn(5))
             app().call("LOGOUT");
         return;
     }
     try {
+        if (app().view("account").visible)
+            m_visit.tap("account.inside.b2");
         m_visit.logIn(m_dice.pick(Members));
     } catch (const ScriptError&) {
         // Something lay over the welcome buttons. There will be another try.

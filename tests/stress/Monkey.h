@@ -31,7 +31,12 @@ private:
     QPointF somewhere();
     bool answerThePhone();
 
+    void tapAt(QPointF place);
+    void tapOneOf(const QStringList& paths);
+
     void tap();
+    void pressOn();
+    void useTheMenu();
     void drag();
     void fumble();
     void type();

@@ -13,7 +13,7 @@ namespace {
 int stepCount()
 {
     const int asked = qEnvironmentVariableIntValue("TIRVO_MONKEY_STEPS");
-    return asked > 0 ? asked : 1500;
+    return asked > 0 ? asked : 4000;
 }
 
 QJsonObject phoneFor(int seed)
