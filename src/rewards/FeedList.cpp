@@ -3,8 +3,6 @@
 #include "core/Formats.h"
 #include "display/Text.h"
 
-#include <algorithm>
-
 namespace tirvo {
 namespace {
 
@@ -45,7 +43,7 @@ FeedList::FeedList(const ScreenKit& kit, const Clip& boxplace, PictureQueue& pic
 void FeedList::build(const QList<FeedEntry>& entries)
 {
     const Metrics& m = m_kit.metrics;
-    FEEDheight = m_nextY = 0;
+    FEEDheight = 0;
     m_last = {};
     m_pictures.clear();
     boxplace.clear();
@@ -74,14 +72,13 @@ Clip FeedList::addBlank()
 void FeedList::addHeader(const FeedEntry& entry)
 {
     const Metrics& m = m_kit.metrics;
-    m_last = {leftColumn(m), m_nextY, -2 * leftColumn(m), HeaderAdvance};
+    m_last = {leftColumn(m), FEEDheight, -2 * leftColumn(m), HeaderAdvance};
     const Clip view = addBlank();
     view.moveTo(m_last.x(), m_last.y());
     view["txt"].setBox(m_last.width(), HeaderHeight);
     setTexts(view["txt"], entry.title, entry.subtitle);
     view.onPress([this](auto&) { m_pressed(std::nullopt); });
-    m_nextY += HeaderAdvance;
-    FEEDheight += HeaderHeight + FeedGap;
+    FEEDheight += HeaderAdvance;
 }
 
 void FeedList::addRow(const FeedEntry& entry)
@@ -92,7 +89,6 @@ void FeedList::addRow(const FeedEntry& entry)
         m_last = addBox(story, x, boxSize(entry.type, m) / m.MUL).restingPlace();
         x = FeedGap / 2 / m.MUL;
     }
-    m_nextY += m_last.height() + FeedGap;
     FEEDheight += m_last.height() + FeedGap;
 }
 
@@ -100,7 +96,7 @@ FeedBox FeedList::addBox(const FeedStory& story, double x, QSizeF size)
 {
     const Clip view = m_kit.stage.make("feedbox");
     boxplace.add(view);
-    FeedBox box(view, m_kit.metrics, {x, m_nextY});
+    FeedBox box(view, m_kit.metrics, {x, FEEDheight});
     box.BOX(size.width(), size.height());
     setTexts(view["infor"], story.title, story.subtitle);
     FeedImgLoad(view["imgbg"], story.backgroundUrl);
@@ -146,11 +142,10 @@ Scroller::Range FeedList::dragRange() const
 SettleRule FeedList::settleRule() const
 {
     const Metrics& m = m_kit.metrics;
-    const double above = (Metrics::TOPGAP - m.GAPTOP - 200) * m.MUL;
-    const double below = BottomBarHeight * m.MUL - (m.BARY - m.H);
+    const double bottom = endOffset() + (m.H - FeedGap) / m.MUL;
     return {.top = 0,
-            .bottom = std::min(0.0, endOffset() + (m.H - FeedGap) / m.MUL),
-            .fits = FEEDheight < (m.H - above - below) * m.MUL,
+            .bottom = bottom,
+            .fits = bottom >= 0,
             .whenPulled = Slide{0, backOut(30)},
             .down = {.test = 1 / m.MUL, .travel = 1 / m.MUL},
             .up = {.test = m.MUL}};

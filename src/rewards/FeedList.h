@@ -37,9 +37,8 @@ private:
     Clip boxplace;
     PictureQueue& m_pictures;
     Pressed m_pressed;
-    double FEEDheight = 0;
-    double m_nextY = 0;
-    QRectF m_last; ///< the place of the last entry
+    double FEEDheight = 0; ///< of the stack, and so where the next entry goes
+    QRectF m_last;         ///< the place of the last entry
 };
 
 } // namespace tirvo

@@ -1,4 +1,5 @@
 #include "core/Language.h"
+#include "display/Text.h"
 #include "rewards/Badges.h"
 #include "support/AppTest.h"
 
@@ -200,6 +201,22 @@ TEST_F(BadgeTest, ATapOpensAnEarnedBadgeWhoseLayersFollowTheTilt)
     server.forgetRequests();
     tap(box(2));
     EXPECT_EQ(server.downloads, QStringList{"Badges/F/2F_4.png"});
+}
+
+TEST_F(BadgeTest, ALogOutDropsTheBadgesAndWhatThePopUpShowed)
+{
+    server.serve("Badges/F/1F_1.png", tinyPng());
+    open(earnings({1}));
+    tap(box(1));
+    settle();
+    const Clip popup = app().clip("pop.inside");
+    ASSERT_EQ(popup["l1"].childCount(), 1);
+
+    app().call("LOGOUT");
+    settle();
+    EXPECT_EQ(view("badge.boxplace").children, 0);
+    EXPECT_EQ(popup["l1"].childCount(), 0);
+    EXPECT_EQ(popup.text("times.t.t").text(), "");
 }
 
 } // namespace

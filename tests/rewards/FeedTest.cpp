@@ -183,6 +183,14 @@ TEST_F(FeedTest, AShortListRestsAtTheTopOnASmallScreenToo)
     EXPECT_EQ(scroll(), 0);
 }
 
+TEST_F(FeedTest, AListJustTallerThanItsRoomScrollsToItsEnd)
+{
+    open("1¨" + story("a") + "¦4¨" + story("b") + "¨" + story("c"));
+    ASSERT_GT(frameOf(2).bottom(), 2024);
+    dragBy(-200);
+    EXPECT_EQ(frameOf(2).bottom(), 2024 - 30);
+}
+
 TEST_F(FeedTest, ATapThatStopsTheSpringDoesNotLeaveTheListHanging)
 {
     open();
@@ -290,6 +298,17 @@ TEST_F(FeedTest, ALateReplyLeavesTheFeedAwayAndTheCloseButtonAlone)
     EXPECT_FALSE(view("feed").visible);
     EXPECT_TRUE(view("closebtn").visible);
     EXPECT_FALSE(server.downloads.contains("a-back.png"));
+}
+
+TEST_F(FeedTest, ALogOutDropsTheNewsEvenWithABoxOpen)
+{
+    open();
+    tapAndSettle(box(1));
+    app().call("LOGOUT");
+    settle();
+    EXPECT_FALSE(view("feed").visible);
+    EXPECT_FALSE(view("closebtn").visible);
+    EXPECT_EQ(view("feed.boxplace").children, 0);
 }
 
 } // namespace
