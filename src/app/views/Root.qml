@@ -21,7 +21,7 @@ Clip {
     ReceiptScreen { objectName: "receipt" }
     CouponScreen { objectName: "coupon" }
     GridScreen { objectName: "badge" }
-    GridScreen { objectName: "shelf" }
+    ShelfScreen { objectName: "shelf" }
     FeedScreen { objectName: "feed" }
     StoreLocationsScreen { objectName: "maploc" }
     FirstScreen { objectName: "firstscreen" }

@@ -70,20 +70,11 @@ Clip {
     StampCard { objectName: "stamp"; y: screen.cardTop + screen.cardHeight / 2 }
 
     ScreenTitle { objectName: "txt"; y: 696 }
-    Clip {
+    EmptyNote {
         objectName: "none"
-        y: rows.y
-
-        Icon { x: -size / 2; y: 70; size: 140; color: Theme.faint; text: "receipt_long" }
-        Label {
-            x: -width / 2
-            y: 225
-            width: 900
-            height: 70
-            color: Theme.quiet
-            horizontalAlignment: Text.AlignHCenter
-            text: Lang.pick("No orders yet", "ยังไม่มีรายการสั่งซื้อ")
-        }
+        y: rows.y + 50
+        icon: "receipt_long"
+        text: Lang.pick("No orders yet", "ยังไม่มีรายการสั่งซื้อ")
     }
     Clip { id: rows; objectName: "boxplace"; y: 885; culling: true }
 }
