@@ -15,7 +15,7 @@ RewardsRoom::RewardsRoom(CoreRoom& core)
       coupons(core.screenKit, core.root["coupon"], core.phone.clock, core.member, core.pictures,
               redeeming, couponQr),
       storeMap(core.phone.maps, core.phone.permissions, core.dialogs, core.stage.ticker(),
-               core.language),
+               core.language, core.haptics),
       stores(core.screenKit, core.root["maploc"], storeMap,
              {.covers = {core.root["coverall"], core.root["covermain"], core.root["cartcoverall"],
                          core.root["shipcoverall"]},

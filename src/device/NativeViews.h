@@ -103,6 +103,7 @@ public:
     virtual void setPlace(const QRectF& place) = 0;
     /// Markers can be dragged, and a tap opens their info window.
     virtual void addMarker(const MapMarker& marker) = 0;
+    virtual void setMarkerZ(const QString& id, int z) = 0;
 };
 
 class MapService

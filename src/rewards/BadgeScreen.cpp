@@ -32,6 +32,8 @@ BadgeScreen::BadgeScreen(const ScreenKit& kit, const Clip& view, Member& member,
 {
     kit.navigation.add(ScreenId::Badges, *this);
     kit.operations.add("BADGEINI", [this] { BADGEINI(); });
+    kit.operations.add("BADGEonline", [this] { BADGEonline(); });
+    kit.operations.add("BADGEout", [this] { BADGEout(); });
     member.loggedOut.add([this] {
         badgevarP.clear();
         badge.clear();

@@ -18,8 +18,8 @@ public:
                 PopupHost& popups);
 
     void enter() override { BADGEINI(); }
-    void leave() override { badge.out(); }
-    void layOut() override { badge.resize(); }
+    void leave() override { BADGEout(); }
+    void layOut() override { BADGEresize(); }
 
     Badges badgevarP;
     int badgese = 0; ///< the number of the box last tapped
@@ -30,6 +30,8 @@ private:
     void BADGEonline();
     void BADGERUN(const QString& badgevar);
     void BADGEcreate();
+    void BADGEresize() { badge.resize(); }
+    void BADGEout() { badge.out(); }
     Clip makeBox(int number);
     void BadgeImgLoad(const Clip& box, const QString& url);
     bool open(int number);

@@ -42,6 +42,7 @@ CouponScreen::CouponScreen(const ScreenKit& kit, const Clip& view, const Clock& 
     kit.navigation.add(Id, *this);
     kit.operations.add("COUPONINI", [this] { COUPONINI(); });
     kit.operations.add("COUPONonline", [this] { COUPONonline(); });
+    kit.operations.add("COUPONout", [this] { COUPONout(); });
     member.loggedOut.add([this] { forgetMember(); });
 }
 

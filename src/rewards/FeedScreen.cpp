@@ -35,6 +35,8 @@ FeedScreen::FeedScreen(const ScreenKit& kit, const Clip& view, Member& member, P
     feed.hide();
     kit.navigation.add(Id, *this);
     kit.operations.add("FEEDINI", [this] { FEEDINI(); });
+    kit.operations.add("feedonline", [this] { feedonline(); });
+    kit.operations.add("FEEDout", [this] { FEEDout(); });
     member.loggedOut.add([this] { forget(); });
 }
 

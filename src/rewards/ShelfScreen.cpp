@@ -10,6 +10,8 @@ ShelfScreen::ShelfScreen(const ScreenKit& kit, const Clip& view)
 {
     kit.navigation.add(ScreenId::Shelf, *this);
     kit.operations.add("SHELFINI", [this] { SHELFINI(); });
+    kit.operations.add("SHELFonline", [this] { SHELFonline(); });
+    kit.operations.add("SHELFout", [this] { SHELFout(); });
 }
 
 void ShelfScreen::SHELFINI()

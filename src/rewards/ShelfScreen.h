@@ -12,14 +12,16 @@ public:
     ShelfScreen(const ScreenKit& kit, const Clip& view);
 
     void enter() override { SHELFINI(); }
-    void leave() override { shelf.out(); }
-    void layOut() override { shelf.resize(); }
+    void leave() override { SHELFout(); }
+    void layOut() override { SHELFresize(); }
 
 private:
     void SHELFINI();
     void SHELFFILE();
     void SHELFonline();
     void SHELFRUN() { shelf.present(); }
+    void SHELFresize() { shelf.resize(); }
+    void SHELFout() { shelf.out(); }
 
     Navigation& m_navigation;
     GridPanel shelf;

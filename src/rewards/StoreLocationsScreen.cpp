@@ -36,6 +36,10 @@ StoreLocationsScreen::StoreLocationsScreen(const ScreenKit& kit, const Clip& vie
     maploc.hide();
     kit.navigation.add(Id, *this);
     kit.operations.add("MAPLOCINI", [this] { MAPLOCINI(); });
+    kit.operations.add("MAPLOConline", [this] { MAPLOConline(); });
+    kit.operations.add("MAPLOCout", [this] { MAPLOCout(); });
+    kit.operations.add("marker_touchHandler",
+                       [this](const QString& id) { m_map.marker_touchHandler(id); });
     for (const Clip& clip : m_above.covers + QList{m_above.basket})
         clip.onVisibility(m_lifetime.guard([this] { placeMap(); }));
 }

@@ -1,6 +1,7 @@
 #include "rewards/StoreMap.h"
 
 #include "core/Dialogs.h"
+#include "core/Haptics.h"
 #include "core/Language.h"
 #include "device/Permissions.h"
 
@@ -10,7 +11,13 @@ namespace {
 constexpr GeoPoint Centre{7.190235, 100.40571};
 constexpr int Zoom = 8;
 constexpr int LowestMarker = 100;
+constexpr int TouchedMarker = 1000;
 constexpr int PollMilliseconds = 1000;
+
+QString markerId(int index)
+{
+    return "marker_" + QString::number(index);
+}
 
 } // namespace
 
@@ -19,14 +26,7 @@ void StoreMap::MapShow(QList<StoreRecord> stores, Action shown)
     MapClose();
     MAPMarkerList = std::move(stores);
     m_shown = std::move(shown);
-    switch (m_permissions.locationAccess()) {
-    case Access::Granted:
-        return MapShowDo();
-    case Access::NotAsked:
-        return MapsRequest();
-    case Access::Denied:
-        return MapsDenied();
-    }
+    MapsAuthorizationChanged();
 }
 
 void StoreMap::MapLayout(const QRectF& place)
@@ -41,6 +41,25 @@ void StoreMap::MapClose()
     MAPSHOW = false;
     MAPAUITV.stop();
     m_map.reset();
+}
+
+void StoreMap::marker_touchHandler(const QString& id) const
+{
+    m_haptics.Vibrate(Haptic::Selection);
+    for (int i = 0; MAPSHOW && i < MAPMarkerList.size(); ++i)
+        m_map->setMarkerZ(markerId(i), markerId(i) == id ? TouchedMarker : 0);
+}
+
+void StoreMap::MapsAuthorizationChanged()
+{
+    switch (m_permissions.locationAccess()) {
+    case Access::Granted:
+        return MapShowDo();
+    case Access::NotAsked:
+        return MapsRequest();
+    case Access::Denied:
+        return MapsDenied();
+    }
 }
 
 void StoreMap::MapsRequest()
@@ -80,7 +99,7 @@ void StoreMap::addMarker() const
 {
     for (int i = 0; i < MAPMarkerList.size(); ++i) {
         const StoreRecord& store = MAPMarkerList[i];
-        m_map->addMarker({.id = "marker_" + QString::number(i),
+        m_map->addMarker({.id = markerId(i),
                           .position = {store.lat, store.lo},
                           .title = m_language.langshow(store.name, separator::Name),
                           .info = m_language.langshow(store.subname, separator::Name),

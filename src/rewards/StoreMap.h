@@ -7,6 +7,7 @@
 namespace tirvo {
 
 class Dialogs;
+class Haptics;
 struct Language;
 class Permissions;
 
@@ -15,9 +16,9 @@ class StoreMap
 {
 public:
     StoreMap(MapService& service, Permissions& permissions, Dialogs& dialogs, Ticker& ticker,
-             const Language& language)
+             const Language& language, const Haptics& haptics)
         : m_service(service), m_permissions(permissions), m_dialogs(dialogs), m_language(language),
-          MAPAUITV(ticker)
+          m_haptics(haptics), MAPAUITV(ticker)
     {}
 
     /// Replaces the map there is, as soon as the location may be used. `shown` runs once the new
@@ -27,10 +28,13 @@ public:
     void MapLayout(const QRectF& place);
     /// Also gives up a map that still waits for its permission.
     void MapClose();
+    /// Brings that marker in front of the others, with a tick. No screen binds it.
+    void marker_touchHandler(const QString& id) const;
 
     bool MAPSHOW = false; ///< from the map's creation until `MapClose`
 
 private:
+    void MapsAuthorizationChanged();
     void MapsRequest();
     void MapCheckPass();
     void MapsDenied();
@@ -42,6 +46,7 @@ private:
     Permissions& m_permissions;
     Dialogs& m_dialogs;
     const Language& m_language;
+    const Haptics& m_haptics;
     Timer MAPAUITV;
     QList<StoreRecord> MAPMarkerList;
     QRectF m_place;

@@ -71,6 +71,39 @@ TEST_F(StoresTest, MarksEachStoreOnceFromNorthToSouth)
     EXPECT_EQ(south.z, 101);
 }
 
+TEST_F(StoresTest, AMarkerFollowsPanAndZoomAndATapOpensItsInfoWindow)
+{
+    server.answer(999, {{"maploc", "1¨7.190235¨100.40571¨Lakeside¨Open late"}});
+    open();
+    const auto pinFoot = [this] {
+        const Clip pin = app().stage().overlay()["marker_0"];
+        return pin.toStage({}).toPoint();
+    };
+    const QPoint centre = pinFoot();
+    EXPECT_LE(QLineF(centre, OpenPlace.center()).length(), 1);
+
+    drag({300, 1600}, {400, 1500});
+    app().pinch(2);
+    EXPECT_LE(QLineF(pinFoot(), centre + QPoint(200, -200)).length(), 1);
+    EXPECT_EQ(view("maploc").y, 270) << "the frame stays where it is";
+
+    EXPECT_FALSE(shows("Lakeside"));
+    drag(pinFoot() - QPoint(0, 60), pinFoot() - QPoint(0, 60));
+    settle();
+    EXPECT_TRUE(shows("Lakeside"));
+    EXPECT_TRUE(shows("Open late"));
+    openMenu(12);
+    EXPECT_FALSE(shows("Lakeside"));
+}
+
+TEST_F(StoresTest, TheTouchHandlerBringsItsMarkerToTheFront)
+{
+    open();
+    app().call("marker_touchHandler", {"marker_0"});
+    EXPECT_EQ(map().markers[0].z, 1000);
+    EXPECT_EQ(map().markers[1].z, 0);
+}
+
 TEST_F(StoresTest, TheMapGrowsFromTheBarAndShrinksBack)
 {
     startAsMember();

@@ -160,6 +160,16 @@ public:
             m_real->addMarker(marker);
     }
 
+    void setMarkerZ(const QString& id, int z) override
+    {
+        for (MapMarker& marker : m_shown.markers) {
+            if (marker.id == id)
+                marker.z = z;
+        }
+        if (m_real)
+            m_real->setMarkerZ(id, z);
+    }
+
 private:
     ScriptedMaps& m_service;
     Shown m_shown;

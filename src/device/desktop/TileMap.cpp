@@ -56,6 +56,11 @@ void TileMap::addMarker(const MapMarker& marker)
     place(pin.view, pin.world);
 }
 
+void TileMap::setMarkerZ(const QString& id, int z)
+{
+    m_view["markers"].find(id).setProperty("z", z);
+}
+
 std::function<void(double)> TileMap::pinchHandler()
 {
     return m_lifetime.guard([this](double factor) {
