@@ -120,6 +120,21 @@ TEST_F(Wire, APostCarriesItsFormPastAnyProxyAndBringsBackVariables)
     EXPECT_EQ(replies, (QList<Form>{{{"a", "1 1"}}, {}}));
 }
 
+TEST_F(Wire, PostsMadeTogetherArriveInOrderWithoutWaitingForReplies)
+{
+    QByteArrayList sent;
+    for (int i = 0; i < 20; ++i) {
+        http->post(url(), {{"n", QString::number(i)}}, {});
+        sent += "n=" + QByteArray::number(i);
+    }
+    waitFor([&] { return requests.size() == sent.size(); });
+
+    QByteArrayList arrived;
+    for (const Request& request : std::as_const(requests))
+        arrived += request.body;
+    EXPECT_EQ(arrived, sent);
+}
+
 TEST_F(Wire, APostThatFailsWentOutOnceAndRunsNoHandler)
 {
     const QByteArray failures[] = {"",

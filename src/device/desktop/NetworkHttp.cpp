@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QUuid>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr qint64 LargestFile = 64 << 20;
 constexpr int MostRedirects = 5;
 /// Replies may come minutes late; only a connection that stays silent this long is given up.
 constexpr int LongestSilence = 15 * 60 * 1000;
+/// A post that takes longer than this to leave holds up the next one no more.
+constexpr int LongestTurn = 250;
 /// A manager opens this many connections to a host, and queues what is asked beyond them.
 constexpr int ConnectionsPerLane = 6;
 constexpr size_t MostLanes = 16;
@@ -161,14 +164,41 @@ void NetworkHttp::send(const QString& url, const QByteArray& type, const QByteAr
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
 
-    // What can't be repeated gets a connection of its own: it never waits behind a stalled request,
-    // and is never lost to a kept connection that the server has just closed.
-    auto* manager = new QNetworkAccessManager(&m_owner);
-    QNetworkReply* reply = manager->post(request, new OneWayBody(body, manager));
-    collect(reply, LargestReply, [manager, ended = std::move(ended)](const auto& replyBody) {
-        manager->deleteLater();
-        ended(replyBody);
+    m_outbox.emplace_back([this, request, body, ended = std::move(ended)] {
+        // What can't be repeated gets a connection of its own: it never waits behind a stalled
+        // request, and is never lost to a kept connection that the server has just closed.
+        auto* manager = new QNetworkAccessManager(&m_owner);
+        QNetworkReply* reply = manager->post(request, new OneWayBody(body, manager));
+        collect(reply, LargestReply, [manager, ended](const auto& replyBody) {
+            manager->deleteLater();
+            ended(replyBody);
+        });
+        return reply;
     });
+    if (m_outbox.size() == 1)
+        sendFirst();
+}
+
+/// On connections of their own, posts made together would reach the server in any order. So each
+/// waits until the one before it has left, though not for that one's reply.
+void NetworkHttp::sendFirst()
+{
+    QNetworkReply* reply = m_outbox.front()();
+    auto* turn = new QTimer(&m_owner);
+    turn->setSingleShot(true);
+    turn->start(LongestTurn);
+    QObject::connect(reply, &QNetworkReply::finished, turn, [turn] { turn->start(0); });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, turn, [turn](qint64 sent, qint64 all) {
+        if (sent > 0 && sent == all)
+            turn->start(0);
+    });
+    const auto pass = [this, turn] {
+        turn->deleteLater();
+        m_outbox.pop_front();
+        if (!m_outbox.empty())
+            sendFirst();
+    };
+    QObject::connect(turn, &QTimer::timeout, &m_owner, pass, Qt::SingleShotConnection);
 }
 
 void NetworkHttp::collect(QNetworkReply* reply, qint64 mostBytes, Downloaded ended)

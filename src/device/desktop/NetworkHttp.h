@@ -24,7 +24,7 @@ public:
     void download(const QString& url, Downloaded downloaded) override;
 
     /// Whether any request has yet to end.
-    bool busy() const { return m_inFlight > 0; }
+    bool busy() const { return m_inFlight > 0 || !m_outbox.empty(); }
 
 private:
     /// Connections that downloads share.
@@ -35,10 +35,13 @@ private:
     };
 
     void send(const QString& url, const QByteArray& type, const QByteArray& body, Downloaded ended);
+    void sendFirst();
     void collect(QNetworkReply* reply, qint64 mostBytes, Downloaded ended);
     Lane& freeLane();
 
     int m_inFlight = 0;
+    /// What starts each post, in order. The first is on its way out; the others wait for that.
+    std::list<std::function<QNetworkReply*()>> m_outbox;
     std::list<Lane> m_lanes;
     QObject m_owner; ///< of the managers, and of every connection to their replies
 };
