@@ -18,7 +18,7 @@ QString scanned(const QString& path)
     const QImage grey = QImage(path).convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(grey.bits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 int(grey.bytesPerLine()));
-    return QString::fromStdWString(ZXing::ReadBarcode(view).text());
+    return QString::fromStdString(ZXing::ReadBarcode(view).text());
 }
 
 TEST_F(Pictures, TheSampleCodesScanAndAreKnown)

@@ -22,7 +22,7 @@ QStringList qrCodesIn(const QImage& image)
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     QStringList texts;
     for (const ZXing::Result& code : ZXing::ReadBarcodes(view, hints))
-        texts += QString::fromStdWString(code.text());
+        texts += QString::fromStdString(code.text());
     texts.removeDuplicates();
     return texts;
 }

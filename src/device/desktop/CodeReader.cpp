@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
 namespace tirvo {
