@@ -1,5 +1,5 @@
 // tirvo-gallery FOLDER [WIDTH HEIGHT]: writes a screenshot of every screen, panel and pop-up, in
-// both themes and both languages.
+// both themes and both languages. The phone is held upright.
 
 #include "drive/Headless.h"
 #include "tour/Tour.h"

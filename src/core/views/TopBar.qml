@@ -10,7 +10,7 @@ Clip {
     property real buttonLine: 0
     // The bar rests at several heights. At each the wordmark keeps to that line, but it leaves with
     // the bar.
-    readonly property real wordLine: Math.max(135, Math.min(175, (buttonLine - y) / Viewport.zoom))
+    readonly property real wordLine: Math.max(115, Math.min(175, (buttonLine - y) / Viewport.zoom))
 
     Box {
         objectName: "bg"

@@ -49,10 +49,10 @@ Clip {
         text: Lang.pick("Store locations", "ที่ตั้งสาขา")
     }
 
-    // Seen only while there is no map.
+    // Seen only while there is no map: high enough to be under one that has made room for the basket.
     Icon {
         x: (Viewport.width - size) / 2
-        y: (Viewport.height - 240 - size) / 2
+        y: (Viewport.height - 480 - size) / 2
         size: 200
         color: Theme.line
         text: "map"
