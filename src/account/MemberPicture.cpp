@@ -77,7 +77,7 @@ void MemberPicture::forget()
 
 void MemberPicture::show(const Picture& picture)
 {
-    m_picture = picture;
+    m_picture = picture.packed();
     const Picture middle = filling(picture, m_kind.size);
     for (const Holder& holder : std::as_const(m_holders)) {
         holder.imgplacetmp.clear();

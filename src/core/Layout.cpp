@@ -97,6 +97,7 @@ void Layout::placePanels() const
     const Metrics& m = m_metrics;
     m_viewport.setBox(m.W / m.MUL, m.H / m.MUL);
     m_viewport.setProperty("zoom", m.MUL);
+    m_viewport.setProperty("windowZoom", m.MUL * m_stage.zoom());
     for (const Clip& clip : m_scaled)
         clip.setScale(m.MUL);
     for (const Clip& clip : m_columns)

@@ -294,7 +294,7 @@ Clip Clip::addPicture(const Picture& picture, const QRectF& place) const
     if (!self)
         return {};
 
-    auto* view = new PictureItem(picture, self->clip ? self->clip->rounding() : 0);
+    auto* view = new PictureItem(self->scene, picture, self->clip ? self->clip->rounding() : 0);
     Clip added = self->scene.adopt(view);
     added.set({.x = place.x(), .y = place.y(), .width = place.width(), .height = place.height()});
     add(added);

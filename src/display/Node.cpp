@@ -216,6 +216,7 @@ void Node::enterFrame(int frame)
     frame = std::max(1, clip->frames() > 0 ? std::min(frame, clip->frames()) : frame);
     if (frame == clip->frame())
         return;
+    scene.scheduleTidying();
     clip->setFrame(frame);
     if (const auto script = scripts.find(frame); script != scripts.end())
         fire(script->second);

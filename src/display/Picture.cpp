@@ -1,7 +1,6 @@
 #include "display/Picture.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "display/FrameReader.h"
 
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -13,32 +12,19 @@ namespace {
 
 /// A 50-megapixel photo fits; so do all frames of an animation together.
 constexpr qint64 MostPixels = 52'000'000;
-/// Qt's own limit is lower than those pixels need.
-constexpr int MostMegabytes = 256;
 constexpr int MostFrames = 600;
 constexpr int ShortestDelay = 20;
+/// Up to this side, pixels cost less to keep than to decode again.
+constexpr int SmallSide = 256;
+constexpr int BlurSide = 64;
 constexpr int QuietZone = 4;
 constexpr int MediumErrorCorrection = 4;
 
-/// Told from the first bytes, so that no other decoder ever sees what the server sent.
-QByteArray formatOf(const QByteArray& bytes)
-{
-    if (bytes.startsWith("\x89PNG"))
-        return "png";
-    if (bytes.startsWith("\xFF\xD8"))
-        return "jpeg";
-    return bytes.startsWith("GIF8") ? "gif" : "";
-}
-
-QImage readyToDraw(const QImage& image)
-{
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
-}
-
 } // namespace
 
-Picture::Picture(QImage image, Edges edges) : m_frames{{std::move(image)}}, m_edges(edges) {}
+Picture::Picture(QImage image, Edges edges)
+    : m_image(std::move(image)), m_size(m_image.size()), m_edges(edges)
+{}
 
 std::optional<Picture> Picture::decode(const QByteArray& bytes)
 {
@@ -52,30 +38,27 @@ std::optional<Picture> Picture::decodeAnimation(const QByteArray& bytes)
 
 std::optional<Picture> Picture::read(const QByteArray& bytes, int mostFrames)
 {
-    const QByteArray format = formatOf(bytes);
-    if (format.isEmpty())
-        return std::nullopt;
-
-    QImageReader::setAllocationLimit(MostMegabytes);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
+    FrameReader reader(bytes);
     const QSize size = reader.size();
     if (size.isEmpty())
         return std::nullopt;
-
     const qint64 room = std::min<qint64>(mostFrames, MostPixels / size.width() / size.height());
-    Picture picture;
-    qint64 until = 0;
-    for (QImage image; picture.m_frames.size() < room && reader.read(&image);) {
-        until += std::max(ShortestDelay, reader.nextImageDelay());
-        picture.m_frames.append({readyToDraw(image), until});
-        if (!reader.supportsAnimation())
-            break;
+    Picture picture(room > 0 ? reader.frame(0) : QImage());
+    if (picture.m_image.isNull())
+        return std::nullopt;
+
+    qint64 end = 0;
+    do {
+        end += std::max(ShortestDelay, reader.delay());
+        picture.m_frameEnds += end;
+    } while (picture.m_frameEnds.size() < room && reader.animation() &&
+             !reader.frame(int(picture.m_frameEnds.size())).isNull());
+
+    if (picture.animated() || std::max(size.width(), size.height()) > SmallSide) {
+        picture.m_file = bytes;
+        picture.m_blur = shrunk(picture.m_image, {BlurSide, BlurSide});
     }
-    return picture.m_frames.isEmpty() ? std::nullopt : std::optional(picture);
+    return picture;
 }
 
 std::optional<Picture> Picture::qrCode(const QString& text)
@@ -107,12 +90,25 @@ QByteArray Picture::png() const
     return buffer.data();
 }
 
-const QImage& Picture::imageAt(qint64 milliseconds) const
+QImage Picture::image() const
+{
+    return m_image.isNull() ? FrameReader(m_file).frame(0) : m_image;
+}
+
+Picture Picture::packed() const
+{
+    Picture copy = *this;
+    if (!m_file.isEmpty())
+        copy.m_image = {};
+    return copy;
+}
+
+int Picture::frameAt(qint64 milliseconds) const
 {
     if (!animated())
-        return image();
-    const qint64 moment = milliseconds % m_frames.last().until;
-    return std::ranges::upper_bound(m_frames, moment, {}, &Frame::until)->image;
+        return 0;
+    const qint64 moment = milliseconds % m_frameEnds.last();
+    return int(std::ranges::upper_bound(m_frameEnds, moment) - m_frameEnds.begin());
 }
 
 } // namespace tirvo

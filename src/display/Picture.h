@@ -6,7 +6,7 @@
 
 namespace tirvo {
 
-/// A still picture, or the frames of an animation. Copies are cheap.
+/// A still picture, or an animation. Copies are cheap.
 class Picture
 {
 public:
@@ -24,26 +24,31 @@ public:
 
     QByteArray png() const;
 
-    QSizeF size() const { return image().size(); }
-    const QImage& image() const { return m_frames.first().image; }
+    QSizeF size() const { return m_size; }
+    /// The first frame. A packed picture decodes it anew each time.
+    QImage image() const;
     Edges edges() const { return m_edges; }
 
-    bool animated() const { return m_frames.size() > 1; }
-    /// The frame that shows so long after the start; an animation loops.
-    const QImage& imageAt(qint64 milliseconds) const;
+    /// A large picture or an animation keeps the file that it was read from.
+    const QByteArray& file() const { return m_file; }
+    /// For keeping: the same picture without the pixels that its file can give again.
+    Picture packed() const;
+    /// What there is to show without decoding: the first frame, or a small blur of a packed one.
+    const QImage& atHand() const { return m_image.isNull() ? m_blur : m_image; }
+
+    bool animated() const { return m_frameEnds.size() > 1; }
+    /// The frame that shows so long after the start, counted from 0; an animation loops.
+    int frameAt(qint64 milliseconds) const;
 
 private:
-    struct Frame
-    {
-        QImage image;
-        qint64 until = 0; ///< milliseconds from the start
-    };
-
-    Picture() = default;
     static std::optional<Picture> read(const QByteArray& bytes, int mostFrames);
 
-    QList<Frame> m_frames;
-    Edges m_edges = Edges::Smooth;
+    QImage m_image;
+    QSize m_size;
+    QByteArray m_file;
+    QImage m_blur;
+    QList<qint64> m_frameEnds; ///< in milliseconds from the start
+    Edges m_edges;
 };
 
 } // namespace tirvo

@@ -1,6 +1,7 @@
 #include "display/Scene.h"
 
 #include "display/ClipItem.h"
+#include "display/PictureItem.h"
 
 #include <QDirIterator>
 
@@ -109,6 +110,13 @@ void Scene::keepProjected(Node& node)
         m_projected += node.handle();
 }
 
+void Scene::scheduleTidying()
+{
+    // There is none while the scene ends.
+    if (m_root)
+        m_root->polish();
+}
+
 void Scene::tidy()
 {
     m_projected.removeIf(
@@ -121,11 +129,16 @@ void Scene::tidy()
         if (holder->isVisible())
             cull(holder);
     }
+
+    for (PictureItem* picture : std::as_const(m_pictures))
+        picture->fit();
 }
 
 void Scene::cull(QQuickItem* holder)
 {
-    const QRectF view = holder->mapRectFromItem(root(), root()->boundingRect());
+    const double margin = Margin * root()->height();
+    const QRectF view =
+        holder->mapRectFromItem(root(), root()->boundingRect().adjusted(0, -margin, 0, margin));
     for (QQuickItem* row : holder->childItems()) {
         Node& node = nodeOf(row);
         if (node.clip && node.clip->growing()) {

@@ -2,6 +2,7 @@
 
 #include "display/Animator.h"
 #include "display/Input.h"
+#include "display/Worker.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -10,6 +11,8 @@
 #include <unordered_map>
 
 namespace tirvo {
+
+class PictureItem;
 
 /// The inside of the stage: the QML engine, the items, and the nodes that go with them.
 class Scene : public QQmlEngine
@@ -30,6 +33,8 @@ public:
     QQuickItem* root() const { return m_root.get(); }
     Animator& animator() { return m_animator; }
     Input& input() { return m_input; }
+    /// For pixels that are about to be seen, which must not wait behind the app's slow work.
+    Worker& fitter() { return m_fitter; }
 
     Node& nodeOf(QQuickItem* item);
     /// A null item gives an empty clip.
@@ -41,11 +46,16 @@ public:
     void setEye(Eye eye) { m_eye = eye; }
     Eye eyeFor(const QQuickItem* item);
 
-    // Culling and perspective depend on where parents stand, so they are renewed once before
-    // drawing rather than on each move.
+    /// How far beyond the stage things are kept ready to be drawn, in shares of its size.
+    static constexpr double Margin = 0.2;
+
+    // Culling, perspective and the pictures' pixels depend on where parents stand, so they are
+    // renewed once before drawing rather than on each move.
     void keepProjected(Node& node);
     void keepCulled(QQuickItem* holder) { m_culledHolders += holder; }
-    void scheduleTidying() { m_root->polish(); }
+    void keepFitted(PictureItem& picture) { m_pictures.insert(&picture); }
+    void forget(PictureItem& picture) { m_pictures.remove(&picture); }
+    void scheduleTidying();
     void tidy();
 
 private:
@@ -59,6 +69,8 @@ private:
     std::unordered_map<const QQuickItem*, std::shared_ptr<Node>> m_nodes;
     QList<Clip> m_projected;
     QList<QPointer<QQuickItem>> m_culledHolders;
+    QSet<PictureItem*> m_pictures;
+    Worker m_fitter;
     std::unique_ptr<QQuickItem> m_root;
 };
 

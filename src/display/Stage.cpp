@@ -48,6 +48,11 @@ void Stage::resize(QSizeF size)
     resized.notify();
 }
 
+double Stage::zoom() const
+{
+    return item()->scale();
+}
+
 void Stage::setPerspective(double fieldOfView, QPointF centre)
 {
     m_scene->setEye({centre, centre.x() / qTan(qDegreesToRadians(fieldOfView / 2))});

@@ -29,6 +29,8 @@ public:
     QSizeF size() const;
     void resize(QSizeF size);
     Listeners<> resized;
+    /// Window units to one stage pixel.
+    double zoom() const;
 
     /// Every 3D rotation is seen from in front of `centre`, from where the width of twice
     /// `centre.x()` fills the field of view.

@@ -32,7 +32,7 @@ void PictureQueue::download()
 void PictureQueue::load(const Job& job, Action arrived)
 {
     const auto show = [this, job](const Picture& picture) {
-        m_decoded.insert(job.source.file, picture);
+        m_decoded.insert(job.source.file, picture.packed());
         job.show(picture);
     };
     m_pictures.load(job.holder, job.source, {.show = show, .arrived = std::move(arrived)});

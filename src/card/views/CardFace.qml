@@ -24,14 +24,24 @@ Level {
         x: -480
         y: -757
 
-        Image { x: body.shadowShift - 20; y: 1290; enabled: false; smooth: false; source: "card-shadow.svg" }
-        Image {
+        CardArt {
+            x: body.shadowShift - 20
+            y: 1290
+            width: 1000
+            height: 150
+            enabled: false
+            smooth: false
+            ready: body.visible
+            art: "card-shadow.svg"
+        }
+        CardArt {
             visible: !wallet.visible
-            source: body.face
+            ready: body.visible
+            art: body.face
 
             Sheen { light: body.mainLight; width: 300 }
             Sheen { light: body.secondLight; width: 110 }
         }
     }
-    WalletSide { id: wallet; objectName: "black"; y: -757 }
+    WalletSide { id: wallet; objectName: "black"; y: -757; ready: body.visible }
 }

@@ -133,7 +133,7 @@ Clip {
                 Area { objectName: "btn"; x: 100; y: -670; width: 300; height: 80 }
             }
 
-            QrPlate { objectName: "qr"; y: 664; side: 740 }
+            QrPlate { objectName: "qr"; y: 664; side: 740; ready: card.visible }
 
             Box {
                 objectName: "expire"

@@ -6,18 +6,18 @@ import Tirvo.Look
 Clip {
     id: plate
 
+    property alias ready: ground.ready
     property real side
     property real rim: 16 // keeps the code's square corners inside the round ones
 
     // A picture, because a Rectangle that is turned is painted anew on every frame.
-    Image {
+    CardArt {
+        id: ground
         x: -width / 2
         y: -height / 2
         width: plate.side + 2 * plate.rim
         height: width
-        sourceSize.width: width
-        sourceSize.height: height
-        source: "qr-plate.svg"
+        art: "qr-plate.svg"
 
         Icon {
             anchors.centerIn: parent

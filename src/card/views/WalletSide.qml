@@ -4,6 +4,10 @@ import Tirvo.Look
 
 // The back of the card, from the middle of its top edge: the balance and the pay QR.
 Clip {
+    id: wallet
+
+    property bool ready // to be turned to
+
     component Centred: Label {
         x: -width / 2
         color: Theme.white
@@ -23,7 +27,7 @@ Clip {
     Translated {
         objectName: "bg"
 
-        Image { x: -480; source: "face-wallet.svg" }
+        CardArt { x: -480; ready: wallet.ready; art: "face-wallet.svg" }
         Corner { id: back; x: -450; text: "arrow_back" }
         Corner { id: add; x: 330; text: "add" }
         Centred { y: 24; height: Theme.touch; font.pixelSize: Theme.heading; font.bold: true; text: "T Wallet" }
@@ -62,7 +66,7 @@ Clip {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.body
     }
-    QrPlate { id: code; objectName: "qr"; y: 768; side: 840 }
+    QrPlate { id: code; objectName: "qr"; y: 768; side: 840; ready: wallet.ready }
 
     Press { objectName: "btnback"; over: back }
     Press { objectName: "btnadd"; over: add }

@@ -11,6 +11,7 @@ Item {
         objectName: "viewport"
 
         property real zoom: 1
+        property real windowZoom: 0
 
         width: 1080
         height: 2160
@@ -22,4 +23,5 @@ Item {
     Binding { target: Viewport; property: "width"; value: viewport.width }
     Binding { target: Viewport; property: "height"; value: viewport.height }
     Binding { target: Viewport; property: "zoom"; value: viewport.zoom }
+    Binding { target: Viewport; property: "windowZoom"; value: viewport.windowZoom }
 }
