@@ -8,8 +8,8 @@
 
 namespace tirvo {
 
-AppRoot::AppRoot(const Settings& settings, const Phone& phone, Stage& stage)
-    : m_core(std::make_unique<CoreRoom>(settings, phone, stage)),
+AppRoot::AppRoot(const Settings& settings, const Phone& phone, Stage& stage, const Clip& view)
+    : m_core(std::make_unique<CoreRoom>(settings, phone, stage, view)),
       m_card(std::make_unique<CardRoom>(*m_core)),
       m_account(std::make_unique<AccountRoom>(*m_core)),
       m_shop(std::make_unique<ShopRoom>(*m_core)), m_rewards(std::make_unique<RewardsRoom>(*m_core))

@@ -11,14 +11,17 @@ struct Phone;
 struct RewardsRoom;
 struct Settings;
 struct ShopRoom;
+class Clip;
 class Stage;
 
 /// The whole app: it owns every screen, panel and service, and wires them together.
 class AppRoot
 {
 public:
-    /// The phone's services and the stage must outlive it.
-    AppRoot(const Settings& settings, const Phone& phone, Stage& stage);
+    static constexpr char View[] = "Root";
+
+    /// `view` is a fresh `View`. The phone's services and the stage must outlive the app.
+    AppRoot(const Settings& settings, const Phone& phone, Stage& stage, const Clip& view);
     ~AppRoot();
 
     /// Once: lays the stage out, plays the logo and starts the handshake.

@@ -2,9 +2,11 @@
 
 namespace tirvo {
 
-CoreRoom::CoreRoom(const Settings& settings, const Phone& phone, Stage& stage)
-    : settings(settings), phone(phone), stage(stage)
+CoreRoom::CoreRoom(const Settings& settings, const Phone& phone, Stage& stage, const Clip& view)
+    : settings(settings), phone(phone), stage(stage), root(view)
 {
+    root["language"].gotoAndStop(language.frame());
+    stage.content().add(root);
     layout.finished.add([this] {
         popups.POPresize();
         if (navigation.INI)
@@ -37,14 +39,6 @@ void CoreRoom::offerOperations()
         if (navigation.INI)
             push.SAVENOTI();
     });
-}
-
-Clip CoreRoom::makeRoot() const
-{
-    Clip view = stage.make("Root");
-    view["language"].gotoAndStop(language.frame());
-    stage.content().add(view);
-    return view;
 }
 
 } // namespace tirvo

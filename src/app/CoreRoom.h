@@ -28,7 +28,7 @@ namespace tirvo {
 /// it whole; they hand every screen just what it uses.
 struct CoreRoom
 {
-    CoreRoom(const Settings& settings, const Phone& phone, Stage& stage);
+    CoreRoom(const Settings& settings, const Phone& phone, Stage& stage, const Clip& view);
 
     const Settings settings;
     const Phone phone;
@@ -36,7 +36,7 @@ struct CoreRoom
 
     const DeviceFacts device{phone.system.facts(), settings};
     const Language language = Language::of(device.Dlang);
-    const Clip root = makeRoot();
+    const Clip root;
     const Scrambler scrambler{settings.tables};
 
     Operations operations;
@@ -76,9 +76,6 @@ struct CoreRoom
         pictures, phone.system};
     Handshake handshake{screenKit, phone.system, device, member,
                         shop,      firstScreen,  popups, dialogs};
-
-private:
-    Clip makeRoot() const;
     void offerOperations();
 };
 

@@ -59,6 +59,14 @@ void FirstScreen::playIntro(bool SANDBOX)
     m_introInner.play();
 }
 
+void FirstScreen::resumeIntro(int frame) const
+{
+    m_introInner.gotoAndPlay(frame);
+    // Frame by frame, for the sake of their scripts.
+    while (m_intro.frame() < frame)
+        m_intro.gotoAndPlay(m_intro.frame() + 1);
+}
+
 void FirstScreen::CLEARfs()
 {
     welcomeshow = false;

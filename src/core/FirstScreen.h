@@ -24,6 +24,8 @@ public:
 
     /// The sandbox's intro is cut short.
     void playIntro(bool SANDBOX);
+    /// Takes the intro up at the frame to which the launch has already played it.
+    void resumeIntro(int frame) const;
     /// The hand-over: as soon as the intro has ended, fades out and opens the screen in `nowM`.
     void CLEARfs();
     /// Shows the first screen with its welcome buttons, also over an app that was handed over.

@@ -20,9 +20,14 @@ double adjustedDensity(const PhoneFacts& phone)
 } // namespace
 
 Metrics::Metrics(const PhoneFacts& phone, bool apple, const Clip& root)
-    : DPI(adjustedDensity(phone)), MUL(DPI / phone.dpi), CLICKLIMIT(TapTolerance * MUL),
+    : DPI(adjustedDensity(phone)), MUL(scaleOn(phone)), CLICKLIMIT(TapTolerance * MUL),
       m_apple(apple), m_mainmenu(root["mainmenu"]), m_bar(root["bar"])
 {}
+
+double Metrics::scaleOn(const PhoneFacts& phone)
+{
+    return adjustedDensity(phone) / phone.dpi;
+}
 
 bool Metrics::tallApple() const
 {

@@ -12,6 +12,8 @@ public:
     static constexpr double TOPGAP = 330; ///< the top of the screens' area, in design pixels
 
     Metrics(const PhoneFacts& phone, bool apple, const Clip& root);
+    /// What `MUL` is on that phone.
+    static double scaleOn(const PhoneFacts& phone);
 
     bool landscape() const { return W > H; }
     /// Such a screen has its own geometry for the bars.

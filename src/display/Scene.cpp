@@ -70,13 +70,17 @@ Node& Scene::nodeOf(QQuickItem* item)
     return *node;
 }
 
+QUrl Scene::urlOf(const QString& name) const
+{
+    const auto found = m_library.find(name.toLower());
+    if (found == m_library.end())
+        qFatal("There is no view named %s", qPrintable(name));
+    return *found;
+}
+
 Clip Scene::make(const QString& name)
 {
-    const QString key = name.toLower();
-    if (!m_library.contains(key))
-        qFatal("There is no view named %s", qPrintable(name));
-
-    QQmlComponent& component = m_components.try_emplace(key, this, m_library[key]).first->second;
+    QQmlComponent& component = m_components.try_emplace(name, this, urlOf(name)).first->second;
     auto* item = qobject_cast<QQuickItem*>(component.create());
     if (!item)
         qFatal("%s", qPrintable(component.errorString()));

@@ -39,8 +39,9 @@ public:
     Node& nodeOf(QQuickItem* item);
     /// A null item gives an empty clip.
     Clip clipOf(QQuickItem* item) { return item ? nodeOf(item).handle() : Clip(); }
+    QUrl urlOf(const QString& name) const;
     Clip make(const QString& name);
-    /// Takes an item made in C++ into the scene's care.
+    /// Takes an item made elsewhere into the scene's care.
     Clip adopt(QQuickItem* item);
 
     void setEye(Eye eye) { m_eye = eye; }

@@ -1,6 +1,7 @@
 #include "display/Stage.h"
 
 #include "display/ClipItem.h"
+#include "display/GradualView.h"
 #include "display/Scene.h"
 
 #include <QtMath>
@@ -21,6 +22,11 @@ Stage::~Stage() = default;
 Clip Stage::make(const QString& name)
 {
     return m_scene->make(name);
+}
+
+void Stage::makeGradually(const QString& name, std::function<void(const Clip&)> made)
+{
+    m_gradual = std::make_unique<GradualView>(*m_scene, m_ticker, name, std::move(made));
 }
 
 Clip Stage::makeHolder()

@@ -6,6 +6,8 @@
 
 namespace tirvo {
 
+class GradualView;
+
 /// The phone's screen: the clips on it, the clock that moves them and the pointer that presses
 /// them.
 class Stage
@@ -22,6 +24,9 @@ public:
 
     /// Makes a library view: the QML file of that name, whatever its case and room.
     Clip make(const QString& name);
+    /// Makes a large view a little on each frame, so that what is on the stage goes on moving. One
+    /// at a time.
+    void makeGradually(const QString& name, std::function<void(const Clip&)> made);
     Clip makeHolder();
     /// The handle to an item, for code that works with Qt Quick itself.
     Clip clipOf(QQuickItem* item);
@@ -46,6 +51,7 @@ public:
 private:
     Ticker m_ticker;
     std::unique_ptr<Scene> m_scene;
+    std::unique_ptr<GradualView> m_gradual;
     Clip m_content;
     Clip m_overlay;
     Worker m_worker;

@@ -77,7 +77,7 @@ QJsonObject measureMemory(const Launcher& launch)
     const QJsonObject visit = launch.app("visit", "usual").figures();
     const QJsonObject growth = rounds.figures();
 
-    Child window = launch.emptyWindow(launch.app("start", "usual").figures());
+    Child window = launch.emptyWindow(launch.app("", "usual").figures());
     window.line();
     const double windowPeak = window.figures()["peak"].toDouble();
 
@@ -90,17 +90,23 @@ QJsonObject measureMemory(const Launcher& launch)
 /// By the wall clock, with the two taking turns so that both meet the same load.
 QJsonObject measureStart(const Launcher& launch)
 {
-    QJsonObject size;
-    const auto untilFirstFrame = [&size](Child&& child) {
-        size = child.figures();
-        return child.millisecondsSinceLaunch();
-    };
     Samples app;
+    Samples built;
     Samples window;
     for (int turn = 0; turn < Launches; ++turn) {
-        app += untilFirstFrame(launch.app("start", "usual"));
-        window += untilFirstFrame(launch.emptyWindow(size));
+        QJsonObject size;
+        {
+            Child child = launch.app("", "usual");
+            size = child.figures();
+            app += child.millisecondsSinceLaunch();
+            child.line();
+            built += child.millisecondsSinceLaunch();
+        }
+        Child child = launch.emptyWindow(size);
+        child.line();
+        window += child.millisecondsSinceLaunch();
     }
+    ratio("launch to every view built", median(built), median(window), "ms");
     return {{"start_ratio", ratio("launch to first frame", median(app), median(window), "ms")}};
 }
 

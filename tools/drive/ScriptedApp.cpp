@@ -38,7 +38,8 @@ void ScriptedApp::start()
 {
     if (m_root)
         throw ScriptError("the app has already started");
-    m_root = std::make_unique<AppRoot>(m_settings, m_phone.services, m_stage);
+    m_root = std::make_unique<AppRoot>(m_settings, m_phone.services, m_stage,
+                                       m_stage.make(AppRoot::View));
     m_root->AppStart();
 }
 

@@ -1,4 +1,4 @@
-#include "app/AppRoot.h"
+#include "app/Launch.h"
 #include "core/Settings.h"
 #include "device/desktop/DesktopPhone.h"
 
@@ -52,8 +52,7 @@ int main(int, char* arguments[])
     int nameOnly = 1; // Qt is given no arguments either
     const QGuiApplication application(nameOnly, arguments);
     DesktopPhone phone({settings.home, settings.SERVERPATH, settings.tiles});
-    AppRoot root(settings, phone.services(), phone.stage());
-    root.AppStart();
+    const Launch launch(settings, phone.services(), phone.stage());
     phone.show();
     return QGuiApplication::exec();
 }

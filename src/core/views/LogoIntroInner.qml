@@ -2,7 +2,7 @@ import QtQuick
 import Tirvo.Display
 import Tirvo.Look
 
-// The mark grows and turns into place, then rises to make room for the name.
+// The mark comes in, then rises to make room for the name.
 Clip {
     id: intro
 
@@ -11,24 +11,11 @@ Clip {
         return 1 - Math.pow(1 - Math.min(1, Math.max(0, (now - first) / (last - first))), 4)
     }
 
-    readonly property real grown: between(frame, 1, 40)
     readonly property real risen: between(frame, 34, 76)
 
     frames: 92
 
-    Box {
-        x: -width / 2
-        y: -height / 2 - 260 * intro.risen
-        width: 260
-        height: 260
-        radius: 76
-        color: Theme.brand
-        scale: intro.grown
-        rotation: -90 * (1 - intro.grown)
-        antialiasing: true
-
-        Icon { anchors.centerIn: parent; size: 160; color: Theme.white; text: "local_mall" }
-    }
+    LogoMark { y: -260 * intro.risen; frame: intro.frame }
 
     Themed {
         objectName: "t"

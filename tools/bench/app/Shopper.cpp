@@ -25,6 +25,11 @@ const std::map<ScreenId, QString> Views{
     {ScreenId::Shelf, "shelf"},  {ScreenId::Staff, "staff"},  {ScreenId::Profile, "profile"},
     {ScreenId::Stores, "maploc"}};
 
+bool requesting(const Phone& phone)
+{
+    return dynamic_cast<NetworkHttp&>(phone.http).busy();
+}
+
 } // namespace
 
 void expect(bool so, const QString& that)
@@ -33,12 +38,15 @@ void expect(bool so, const QString& that)
         qFatal("The benchmark expected that %s.", qPrintable(that));
 }
 
-void Shopper::logIn()
+void logIn(const Phone& phone, const Settings& settings)
 {
-    m_core.server.post("App_Core.php", {{"mode", QString::number(int(CoreMode::Login))},
-                                        m_core.server.uid(),
-                                        {"val", "somchai|" + md5("tirvo123")}});
-    awaitWork();
+    phone.http.post(settings.SERVERPATH + "App_Core.php",
+                    {{"mode", QString::number(int(CoreMode::Login))},
+                     {"uid", phone.system.facts().id},
+                     {"val", "somchai|" + md5("tirvo123")}},
+                    {});
+    while (requesting(phone))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 int Shopper::watch(int milliseconds)
@@ -161,8 +169,7 @@ double Shopper::openOrders(int count)
 
 void Shopper::awaitWork() const
 {
-    const auto& network = dynamic_cast<NetworkHttp&>(m_core.phone.http);
-    while (network.busy() || m_core.stage.worker().busy()) {
+    while (requesting(m_core.phone) || m_core.stage.worker().busy()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

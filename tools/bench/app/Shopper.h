@@ -7,7 +7,7 @@ class QQuickWindow;
 
 namespace tirvo::bench {
 
-/// Uses the app in its real window, as the main sample member. A move that doesn't have its effect
+/// Uses the app in its real window. A move that doesn't have its effect
 /// ends the program, so that no figure is taken of the wrong thing.
 class Shopper
 {
@@ -16,8 +16,6 @@ public:
 
     Shopper(CoreRoom& core, QQuickWindow& window) : m_core(core), m_window(window) {}
 
-    /// Tells the server whose phone this is. Call it before the app starts.
-    void logIn();
     /// Lets the app run by itself, in real time. Gives the frames that it drew.
     int watch(int milliseconds);
     void watchUntilCardRests();
@@ -48,6 +46,8 @@ private:
     QQuickWindow& m_window;
 };
 
+/// Tells the server that the phone is the main sample member's, before the app starts.
+void logIn(const Phone& phone, const Settings& settings);
 /// Ends the program unless `that` is so.
 void expect(bool so, const QString& that);
 

@@ -1,4 +1,4 @@
-#include "app/AppRoot.h"
+#include "app/Launch.h"
 #include "bench/app/Frames.h"
 #include "bench/app/Jobs.h"
 #include "bench/app/Shopper.h"
@@ -7,8 +7,9 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 
-/// tirvo-bench-app JOB: the app, put together as `tirvo` does it. It does one job and prints the
-/// figures as a line of JSON. The job "start" prints the window's size at the first frame.
+/// tirvo-bench-app [JOB]: the app, put together as `tirvo` does it. It does one job and prints the
+/// figures as a line of JSON. With no job, it prints the window's size at the first frame, and {}
+/// once the whole app has been built and drawn.
 int main(int argc, char* argv[])
 {
     using namespace tirvo;
@@ -23,16 +24,20 @@ int main(int argc, char* argv[])
     const auto job = jobs.value(QGuiApplication::arguments().value(1));
 
     DesktopPhone phone({settings->home, settings->SERVERPATH, settings->tiles});
-    AppRoot root(*settings, phone.services(), phone.stage());
-    QQuickWindow& window = *phone.stage().item()->window();
-    Shopper shopper(root.core(), window);
     if (job)
-        shopper.logIn();
-    root.AppStart();
+        logIn(phone.services(), *settings);
+    const Launch launch(*settings, phone.services(), phone.stage());
     phone.show();
+
+    QQuickWindow& window = *phone.stage().item()->window();
+    drawFrame(window);
+    if (!job)
+        report({{"width", window.width()}, {"height", window.height()}});
+    while (!launch.app())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     drawFrame(window);
 
-    report(job ? job(shopper)
-               : QJsonObject{{"width", window.width()}, {"height", window.height()}});
+    Shopper shopper(launch.app()->core(), window);
+    report(job ? job(shopper) : QJsonObject());
     return EXIT_SUCCESS;
 }
