@@ -12,7 +12,8 @@ namespace {
 
 constexpr int Launches = 15;
 constexpr int FrameRuns = 3;
-/// On this screen the app's window is 497 x 994.
+constexpr int ListRuns = 7;
+/// On this screen the app's window is 496 x 992.
 constexpr char Screens[] = R"({"screens": [{"name": "desktop", "width": 1920, "height": 1080}]})";
 
 /// No display, the software renderer, and nothing of the user's own settings.
@@ -46,7 +47,7 @@ public:
         QProcessEnvironment environment = m_environment;
         environment.insert("TIRVO_SERVER", m_serverUrl);
         environment.insert("TIRVO_HOME", m_folder.filePath(phone));
-        return {"tirvo-bench-app", {job}, environment};
+        return {"tirvo-bench-app", job.split(u' '), environment};
     }
 
     Child emptyWindow(const QJsonObject& like) const
@@ -127,14 +128,23 @@ QJsonObject measureFrames(const Launcher& launch)
     return {{"frame_ratio", worst}};
 }
 
+/// Each list in a process of its own, or a short one would pay for clearing a long one away.
 QJsonObject measureLists(const Launcher& launch)
 {
-    const QJsonObject lists = launch.app("lists", "lists").figures();
-    const auto longOverShort = [&lists](const char* name) {
-        return ratio(name, lists[name]["long"].toDouble(), lists[name]["short"].toDouble(), "ms");
-    };
-    return {{"long_list_ratio", longOverShort("scrolling orders")},
-            {"build_ratio", longOverShort("building orders")}};
+    std::map<int, Samples> build;
+    std::map<int, Samples> scroll;
+    for (int run = 0; run < ListRuns; ++run) {
+        for (const int count : {10, 100, 1000}) {
+            const QJsonObject times =
+                launch.app(QString("orders %1").arg(count), "usual").figures();
+            build[count] += times["build"].toDouble();
+            scroll[count] += times["scroll"].toDouble();
+        }
+    }
+    return {
+        {"long_list_ratio",
+         ratio("scrolling orders", median(scroll[1000]), median(scroll[10]), "ms")},
+        {"build_ratio", ratio("building orders", median(build[1000]), median(build[100]), "ms")}};
 }
 
 } // namespace

@@ -12,7 +12,6 @@ constexpr int IdleMilliseconds = 10'000;
 constexpr int EarlyRound = 20;
 constexpr int LateRound = 200;
 constexpr int FramesPerScene = 400;
-constexpr int ListTurns = 7;
 constexpr double FlickDistance = 800;
 
 Samples turnCard(Shopper& shopper)
@@ -76,18 +75,6 @@ QList<HeavyScene> heavyScenes()
             {"theme fade", ScreenId::Settings, fadeTheme}};
 }
 
-/// The medians of what `measure` gives for each length of list, with the two taking turns.
-QJsonObject compare(int shortList, int longList, const std::function<double(int)>& measure)
-{
-    Samples ofShort;
-    Samples ofLong;
-    for (int turn = 0; turn < ListTurns; ++turn) {
-        ofShort += measure(shortList);
-        ofLong += measure(longList);
-    }
-    return {{"short", median(ofShort)}, {"long", median(ofLong)}};
-}
-
 } // namespace
 
 QJsonObject visit(Shopper& shopper)
@@ -126,24 +113,18 @@ QJsonObject frames(Shopper& shopper)
             times += scene.play(shopper);
             reference += yardstick.swing();
         }
-        figures[scene.name] = QJsonObject{{"slow", percentile(times, 0.99)},
-                                          {"usual", median(times)},
-                                          {"reference", median(reference)}};
+        figures[scene.name] =
+            QJsonObject{{"slow", percentile(times, 0.99)}, {"reference", median(reference)}};
     }
     return figures;
 }
 
-QJsonObject lists(Shopper& shopper)
+QJsonObject orders(Shopper& shopper, int count)
 {
     shopper.takeOverClock();
     shopper.open(ScreenId::Orders);
-    const auto build = [&shopper](int count) { return shopper.openOrders(count); };
-    const auto buildAndScroll = [&shopper](int count) {
-        shopper.openOrders(count);
-        return mean(scroll(shopper, "order"));
-    };
-    return {{"building orders", compare(100, 1000, build)},
-            {"scrolling orders", compare(10, 1000, buildAndScroll)}};
+    const double build = shopper.openOrders(count);
+    return {{"build", build}, {"scroll", mean(scroll(shopper, "order"))}};
 }
 
 } // namespace tirvo::bench

@@ -14,7 +14,7 @@ QJsonObject visit(Shopper& shopper);
 QJsonObject rounds(Shopper& shopper);
 /// For each of the heavy scenes, its 99th-percentile frame and the yardstick's median frame.
 QJsonObject frames(Shopper& shopper);
-/// The median times of building and of scrolling the orders, for a short list and a long one.
-QJsonObject lists(Shopper& shopper);
+/// The time of building so many orders, and the mean frame of scrolling them.
+QJsonObject orders(Shopper& shopper, int count);
 
 } // namespace tirvo::bench

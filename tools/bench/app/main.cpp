@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 
-/// tirvo-bench-app [JOB]: the app, put together as `tirvo` does it. It does one job and prints the
-/// figures as a line of JSON. With no job, it prints the window's size at the first frame, and {}
-/// once the whole app has been built and drawn.
+/// tirvo-bench-app [JOB [COUNT]]: the app, put together as `tirvo` does it. It does one job and
+/// prints the figures as a line of JSON. With no job, it prints the window's size at the first
+/// frame, and one more line once every view has been built.
 int main(int argc, char* argv[])
 {
     using namespace tirvo;
@@ -19,9 +19,13 @@ int main(int argc, char* argv[])
     const auto* settings = std::get_if<Settings>(&read);
     expect(settings, "the settings are sound");
     const QGuiApplication application(argc, argv);
-    const QHash<QString, QJsonObject (*)(Shopper&)> jobs{
-        {"visit", visit}, {"rounds", rounds}, {"frames", frames}, {"lists", lists}};
-    const auto job = jobs.value(QGuiApplication::arguments().value(1));
+    const QStringList arguments = QGuiApplication::arguments();
+    const QHash<QString, std::function<QJsonObject(Shopper&)>> jobs{
+        {"visit", visit},
+        {"rounds", rounds},
+        {"frames", frames},
+        {"orders", [&](Shopper& shopper) { return orders(shopper, arguments.value(2).toInt()); }}};
+    const auto job = jobs.value(arguments.value(1));
 
     DesktopPhone phone({settings->home, settings->SERVERPATH, settings->tiles});
     if (job)
