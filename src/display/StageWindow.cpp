@@ -13,7 +13,7 @@ StageWindow::StageWindow(Stage& stage, double zoom) : m_stage(stage), m_zoom(zoo
     stage.item()->setParentItem(contentItem());
     stage.item()->setScale(zoom);
     resize(sizeFor(stage.size()));
-    connect(this, &QQuickWindow::afterSynchronizing, this, &StageWindow::redrawWhole,
+    connect(this, &QQuickWindow::beforeSynchronizing, this, &StageWindow::redrawWhole,
             Qt::DirectConnection);
 }
 
@@ -21,9 +21,12 @@ StageWindow::StageWindow(Stage& stage, double zoom) : m_stage(stage), m_zoom(zoo
 /// wholly under an opaque one in a single frame.
 void StageWindow::redrawWhole()
 {
-    QSGRenderer* renderer = QQuickWindowPrivate::get(this)->renderer;
-    if (renderer && rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-        static_cast<QSGAbstractSoftwareRenderer*>(renderer)->markDirty();
+    const QQuickWindowPrivate& inside = *QQuickWindowPrivate::get(this);
+    // Whatever is tidied just before a frame asks for one more, in which nothing has changed.
+    if (!inside.dirtyItemList || !inside.renderer)
+        return;
+    if (rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        static_cast<QSGAbstractSoftwareRenderer*>(inside.renderer)->markDirty();
 }
 
 void StageWindow::resizeStage(QSizeF size)
