@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
+#include "app/Launch.h"
 #include "support/AppTest.h"
 
 namespace tirvo {
@@ -28,6 +29,28 @@ TEST_F(Start, HandsOverAtTheFirstPollAfterTheLogo)
     EXPECT_EQ(server.modes(), (QList{0, 3}));
     EXPECT_EQ(server.posted(0).first(),
               (Form{{"mode", "0"}, {"uid", core().device.UID}, {"lang", "1"}, {"VER", "1.4"}}));
+}
+
+TEST_F(Start, TheLaunchPlaysTheLogoUntilTheAppTakesItOver)
+{
+    server.answer(0, memberConfig());
+    server.answer(3, memberCard());
+    app().device({{"dark", true}});
+    const auto settings = std::get<Settings>(Settings::read(environment));
+    const Launch launch(settings, phone().services, app().stage());
+    const QColor ground = app().shot().pixelColor(5, 5);
+
+    int reached = 1;
+    while (!launch.app()) {
+        reached = view("mark").frame;
+        app().frames(1);
+    }
+    EXPECT_GE(view("firstscreen.logo.inside.inside").frame, reached);
+    EXPECT_EQ(app().stage().content().childCount(), 1);
+    EXPECT_EQ(app().shot().pixelColor(5, 5), ground);
+
+    seconds(5);
+    EXPECT_EQ(qrOnStage(), "M0812345678");
 }
 
 TEST_F(Start, AsksForPermissionsWithoutWaitingForTheAnswer)

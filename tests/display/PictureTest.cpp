@@ -45,6 +45,24 @@ TEST_F(Pictures, APictureCoversItsPlaceWithTheHoldersRounding)
     EXPECT_NE(shot.pixelColor(103, 103), Qt::blue);
 }
 
+TEST_F(Pictures, ALargePictureIsSharpWheneverItComesBackOrGrows)
+{
+    QImage stripes(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixelColor(x, y, x % 2 ? Qt::black : Qt::white);
+    }
+    const Clip holder = show("");
+    holder.addPicture(Picture::decode(Picture(stripes).png()).value(), stripes.rect());
+
+    for (const Pose& away : {Pose{.y = 9000}, Pose{.scale = 0.1}}) {
+        holder.set(away);
+        app().shot();
+        holder.set({.y = 0, .scale = 1});
+        EXPECT_EQ(app().shot().copy(stripes.rect()).convertToFormat(stripes.format()), stripes);
+    }
+}
+
 TEST_F(Pictures, AnAnimationLoopsByItsDelays)
 {
     EXPECT_FALSE(Picture::decode(Blinker).value().animated());
