@@ -122,6 +122,8 @@ QJsonObject frames(Shopper& shopper)
 QJsonObject orders(Shopper& shopper, int count)
 {
     shopper.takeOverClock();
+    // An earlier run may have left a long list there.
+    shopper.core().caches.DELCACHE("order");
     shopper.open(ScreenId::Orders);
     const double build = shopper.openOrders(count);
     return {{"build", build}, {"scroll", mean(scroll(shopper, "order"))}};
