@@ -19,12 +19,14 @@ void endRunsOf(const Node& node, Runs& runs)
 
 bool canBeSeen(const QQuickItem* item)
 {
+    // A point is enough for a clip, whose own box is empty.
+    QRectF box = item->mapRectToScene(item->boundingRect()).adjusted(-1, -1, 1, 1);
     for (const QQuickItem* part = item; part; part = part->parentItem()) {
         if (part->opacity() == 0)
             return false;
+        if (part->clip())
+            box &= part->mapRectToScene(boxOf(part));
     }
-    // A point is enough for a clip, whose own box is empty.
-    const QRectF box = item->mapRectToScene(item->boundingRect()).adjusted(-1, -1, 1, 1);
     return box.intersects(QRectF(QPointF(), item->window()->size()));
 }
 
