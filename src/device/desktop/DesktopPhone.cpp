@@ -5,10 +5,13 @@
 
 #include <QStandardPaths>
 
+#include <malloc.h>
+
 namespace tirvo {
 namespace {
 
 constexpr QSize Screen(1080, 2160);
+constexpr int LargeBlockBytes = 256 << 10;
 
 } // namespace
 
@@ -24,6 +27,8 @@ DesktopPhone::DesktopPhone(const Setup& setup)
       m_photos(m_stage, m_camera, m_dialogs, m_system,
                QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
 {
+    // Left to itself, the C library holds on to the memory of pictures that have been let go.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     PhoneWindow::chooseRenderer();
     m_window = std::make_unique<PhoneWindow>(m_stage,
                                              [this](QPointF place) { m_rotation.pointAt(place); });

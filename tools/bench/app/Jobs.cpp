@@ -11,6 +11,7 @@ using Drawing = Shopper::Drawing;
 constexpr int IdleMilliseconds = 10'000;
 constexpr int EarlyRound = 20;
 constexpr int LateRound = 200;
+constexpr int Readings = 5;
 constexpr int FramesPerScene = 400;
 constexpr double FlickDistance = 800;
 
@@ -94,7 +95,11 @@ QJsonObject rounds(Shopper& shopper)
         shopper.visitEveryScreen(Drawing::OnlyAtRest);
         memory += megabytes("VmRSS");
     }
-    return {{"early", memory[EarlyRound - 1]}, {"late", memory[LateRound - 1]}};
+    // A single reading may catch a picture in the middle of being decoded.
+    const auto upTo = [&memory](int round) {
+        return median(memory.mid(round - Readings, Readings));
+    };
+    return {{"early", upTo(EarlyRound)}, {"late", upTo(LateRound)}};
 }
 
 QJsonObject frames(Shopper& shopper)
