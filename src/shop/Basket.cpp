@@ -28,7 +28,6 @@ Basket::Basket(const Clip& overimg, const Metrics& metrics, Member& member, Cart
 void Basket::CARTPUSH(const Clip& img, const CartLine& line)
 {
     m_cart.add(line);
-    m_icon.iconbasket_showitem();
     if (m_panel.isOpen()) {
         m_panel.makeRoomForPicture();
     } else if (m_checkout.isOpen()) {

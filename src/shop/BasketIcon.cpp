@@ -15,7 +15,10 @@ BasketIcon::BasketIcon(const ScreenKit& kit, const Clip& view, Cart& cart)
 {
     iconbasket.hide();
     m_buttons.add(iconbasket, [this] { tapped.notify(); },
-                  {.look = dimOther(view["btn"], 0.3), .acts = ButtonManner::Acts::Anywhere});
+                  {.look = dimOther(view["btn"], 0.3),
+                   .acts = ButtonManner::Acts::Anywhere,
+                   .ready = [this] { return m_on; }});
+    cart.changed.add([this] { iconbasket_showitem(); });
     cart.emptied.add([this] { ICON_BASKET_OFF(); });
 }
 
@@ -24,7 +27,6 @@ void BasketIcon::ICON_BASKET_ON()
     if (m_cart.CARTamount() <= 0)
         return;
     m_on = true;
-    iconbasket_showitem();
     iconbasket.show();
     glideIn();
 }
@@ -47,7 +49,9 @@ void BasketIcon::layOut() const
 
 void BasketIcon::iconbasket_showitem() const
 {
-    t.setText(QString::number(m_cart.CARTamount()));
+    // It never shows 0, not even on its way out.
+    if (m_cart.CARTamount() > 0)
+        t.setText(QString::number(m_cart.CARTamount()));
 }
 
 void BasketIcon::glideIn() const

@@ -17,12 +17,12 @@ public:
     /// Does nothing while the cart is empty.
     void ICON_BASKET_ON();
     void ICON_BASKET_OFF();
-    void iconbasket_showitem() const;
     void layOut() const;
 
     Listeners<> tapped;
 
 private:
+    void iconbasket_showitem() const;
     void glideIn() const;
     double restingY() const;
     double parkedX() const;

@@ -30,6 +30,7 @@ void Cart::add(CartLine line)
     line.q += quantityOf(line.bar);
     remove(line.bar);
     m_lines += std::move(line);
+    changed.notify();
 }
 
 void Cart::step(const QString& bar, int by)
@@ -37,6 +38,7 @@ void Cart::step(const QString& bar, int by)
     const auto found = std::ranges::find(m_lines, bar, &CartLine::bar);
     if (found != m_lines.end())
         found->q += by;
+    changed.notify();
 }
 
 void Cart::remove(const QString& bar)

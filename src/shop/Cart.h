@@ -43,6 +43,8 @@ public:
     void remove(const QString& bar);
     void clear();
 
+    /// Packs have been added or stepped.
+    Listeners<> changed;
     Listeners<> emptied;
 
 private:

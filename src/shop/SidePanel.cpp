@@ -50,11 +50,12 @@ void SidePanel::slideOut()
     m_list.letGo();
     m_watch.stop();
     m_view.stopDrag();
-    m_open = false;
 
     m_coverall.animateOut({.alpha = 0}, Closing);
     m_view.animateOut({.x = m_kit.metrics.W}, Closing);
-    m_icon.ICON_BASKET_ON();
+    // Closed once more, it must not bring the icon back from under the other panel.
+    if (std::exchange(m_open, false))
+        m_icon.ICON_BASKET_ON();
 }
 
 void SidePanel::layOutFrame() const
