@@ -13,17 +13,16 @@ constexpr Motion Sliding = strongOut(60);
 constexpr double CoverAlpha = 0.5;
 constexpr double SettingsMargin = 40;
 
-// In design pixels. A tall Apple screen has the bar lower by its notch.
+// In design pixels. A tall Apple screen has the open bar lower by its notch.
 constexpr double OpenBarY = 400;
-constexpr double ClosedBarY = -40;
 constexpr double Notch = 40;
 constexpr double MenuTravel = 300;
 constexpr double OpenLogoY = -554;
 constexpr double ClosedLogoY = 186;
 
-double barY(const Metrics& metrics, double y)
+double openBarY(const Metrics& metrics)
 {
-    return (metrics.tallApple() ? y + Notch : y) * metrics.MUL;
+    return (metrics.tallApple() ? OpenBarY + Notch : OpenBarY) * metrics.MUL;
 }
 
 } // namespace
@@ -141,7 +140,7 @@ void SideMenu::open()
     covermain.animate({.alpha = CoverAlpha}, Sliding);
     qr.animate({.x = m_kit.metrics.W + qr.width()}, Sliding);
     pf.animate({.x = -pf.width()}, Sliding);
-    mainmenu.animate({.y = barY(m_kit.metrics, OpenBarY)}, Sliding);
+    mainmenu.animate({.y = openBarY(m_kit.metrics)}, Sliding);
     logo.animate({.y = OpenLogoY, .alpha = 0}, Sliding);
 }
 
@@ -151,7 +150,8 @@ void SideMenu::close()
     fold();
     qr.animate({.x = m_kit.metrics.W - qr.width()}, Sliding);
     pf.animate({.x = pf.width()}, Sliding);
-    mainmenu.animate({.y = barY(m_kit.metrics, ClosedBarY)}, Sliding);
+    // Back where the layout rests it, which differs with the phone's shape and orientation.
+    mainmenu.animate({.y = m_kit.metrics.menuRest()}, Sliding);
 }
 
 void SideMenu::fold()

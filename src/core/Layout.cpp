@@ -119,7 +119,7 @@ void Layout::bringBarsIn()
     Metrics& m = m_metrics;
     m.GAPTOP = topGeometry(m).lift;
     m.BARY = m.tallApple() ? m.H : m.H + BottomBarSink / m.MUL;
-    mainmenu.animate({.y = -m.GAPTOP * m.MUL}, strongOut(60));
+    mainmenu.animate({.y = m.menuRest()}, strongOut(60));
     m_menu.slideIn();
     pf.animate({.x = pf.width()}, strongOut(60));
     qr.animate({.x = m.W - qr.width()}, strongOut(60));

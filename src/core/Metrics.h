@@ -24,6 +24,8 @@ public:
     /// Where a screen would rest under the top bar as that stands just now.
     double menuTop() const { return (TOPGAP + menuY()) * MUL; }
     double menuY() const { return m_mainmenu.y(); }
+    /// Where the top bar rests once the screens are handed over.
+    double menuRest() const { return -GAPTOP * MUL; }
     /// Where a closed screen waits, below the stage.
     double parked() const { return TOPH + GAPTOP + H; }
     /// How much of the bottom bar is on the stage just now.

@@ -22,8 +22,40 @@ TEST_F(SideMenuTest, OpensWithTheMembersNameAndPutsTheBarBackOnClosing)
 
     tap("covermain");
     settle();
-    EXPECT_EQ(view("mainmenu").y, -40);
+    EXPECT_EQ(view("mainmenu").y, -60);
     EXPECT_TRUE(onStage("pf") && onStage("qr") && onStage("mainmenu.logo"));
+}
+
+TEST_F(SideMenuTest, ClosingPutsTheBarWhereTheLayoutRestsIt)
+{
+    struct Case
+    {
+        const char* name;
+        QJsonObject device;
+        double restingY;
+    };
+    const Case cases[] = {
+        {"portrait", {{"size", QJsonArray{1080, 2160}}}, -60},
+        {"tall Apple", {{"size", QJsonArray{1080, 2340}}, {"brand", "Apple"}}, 0},
+    };
+    startAsMember();
+    for (const Case& c : cases) {
+        restart(c.device);
+        settle();
+        EXPECT_EQ(view("mainmenu").y, c.restingY) << c.name;
+        openSideMenu();
+        tap("covermain");
+        settle();
+        EXPECT_EQ(view("mainmenu").y, c.restingY) << c.name;
+    }
+
+    // The pass that turns the phone places the bar and closes the open menu. (The menu can't be
+    // opened in landscape over the card, which turns into its code.)
+    restart();
+    openSideMenu();
+    app().device({{"size", QJsonArray{2160, 1080}}});
+    settle();
+    EXPECT_EQ(view("mainmenu").y, -100);
 }
 
 TEST_F(SideMenuTest, ClosesByTheShadeTheBarTheNameAndALayoutPass)
