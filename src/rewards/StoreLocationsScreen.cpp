@@ -14,7 +14,14 @@ constexpr int ShrinkStride = 4;
 // In design pixels.
 constexpr double Margin = 60;
 constexpr double HeaderHeight = 163;
-constexpr double BasketRoom = 280;
+/// Between the panel's lower edge and the bar, as around every other panel.
+constexpr double PanelGap = 40;
+/// The panel starts 15 from the stage's edge, so this keeps the map as far from its lower edge as
+/// from its sides.
+constexpr double BottomInset = Margin - 15;
+/// What the resting basket covers, with some air: from the bar's top, and from the stage's right.
+constexpr double BasketAbove = 280;
+constexpr double BasketBeside = 260;
 
 /// How far below the stage a map waits.
 constexpr double OutOfSight = 10;
@@ -81,6 +88,8 @@ void StoreLocationsScreen::MAPLOCcreate(const QString& maploclist)
 
 void StoreLocationsScreen::MAPLOCresize()
 {
+    const Metrics& m = m_kit.metrics;
+    maploc.setProperty("lowerEdge", (panelBottom() - m.top()) / m.MUL);
     placeMap();
     MAPNowMChk();
 }
@@ -132,8 +141,25 @@ QRectF StoreLocationsScreen::openPlace() const
 {
     const Metrics& m = m_kit.metrics;
     const double top = m.top() + HeaderHeight * m.MUL;
-    const double bottom = m.barTop() - (m_above.basket.displayed() ? BasketRoom * m.MUL : 0);
-    return {Margin * m.MUL, top, m.W - 2 * Margin * m.MUL, std::max(0.0, bottom - top)};
+    const double bottom = panelBottom() - BottomInset * m.MUL;
+    const QRectF whole(Margin * m.MUL, top, m.W - 2 * Margin * m.MUL, std::max(0.0, bottom - top));
+    if (!m_above.basket.displayed())
+        return whole;
+
+    // The basket lies under the map unless the map leaves it room: above it on a tall screen,
+    // beside it on a wide one, whichever leaves more of the map.
+    QRectF above = whole;
+    above.setBottom(std::max(top, std::min(bottom, m.barTop() - BasketAbove * m.MUL)));
+    QRectF beside = whole;
+    beside.setRight(std::max(whole.left(), std::min(whole.right(), m.W - BasketBeside * m.MUL)));
+    const auto area = [](const QRectF& place) { return place.width() * place.height(); };
+    return area(above) >= area(beside) ? above : beside;
+}
+
+double StoreLocationsScreen::panelBottom() const
+{
+    const Metrics& m = m_kit.metrics;
+    return m.barTop() - PanelGap * m.MUL;
 }
 
 bool StoreLocationsScreen::current() const

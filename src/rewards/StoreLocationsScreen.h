@@ -38,6 +38,8 @@ private:
     void MAPLOCMOVEOUT();
     void placeMap() const;
     QRectF openPlace() const;
+    /// In stage pixels.
+    double panelBottom() const;
     bool current() const;
 
     ScreenKit m_kit;

@@ -82,6 +82,18 @@ TEST_F(TileMapsTest, MarkersWorkWithoutTiles)
     EXPECT_FALSE(phone().mapLocation.running());
 }
 
+TEST_F(TileMapsTest, ItsButtonsStayWithinALowMap)
+{
+    for (const QRectF& place : {Place, QRectF(60, 300, 960, 180)}) {
+        map = phone().tileMaps.open(place, Centre, 8, {});
+        frames(1);
+        const QRectF closer = top()["closer"].stageRect();
+        const QRectF farther = top()["farther"].stageRect();
+        EXPECT_TRUE(place.contains(closer) && place.contains(farther)) << place.height();
+        EXPECT_FALSE(closer.intersects(farther)) << place.height();
+    }
+}
+
 TEST_F(TileMapsTest, ATileIsFetchedOnceAndStandsInForCloserOnes)
 {
     const QString tile = "Tiles/8/199/122.png";

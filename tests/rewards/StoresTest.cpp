@@ -1,11 +1,12 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
+#include "app/ShopRoom.h"
 #include "support/AppTest.h"
 
 namespace tirvo {
 namespace {
 
-const QRectF OpenPlace(60, 433, 960, 1591);
+const QRectF OpenPlace(60, 433, 960, 1506);
 constexpr char StoresButton[] = "m6";
 
 class StoresTest : public AppTest
@@ -179,17 +180,40 @@ TEST_F(StoresTest, TheMapMakesWayForPopUpsPanelsAndTheBasket)
     EXPECT_LT(map().place.bottom(), 1860 - 100);
 }
 
-TEST_F(StoresTest, TheMapKeepsBetweenTheBarsOnASmallPhoneAndInLandscape)
+TEST_F(StoresTest, OnEveryShapeTheMapLiesInAPanelThatEndsAboveTheBar)
 {
-    app().device({{"size", QJsonArray{720, 1440}}});
-    open();
-    for (const QJsonArray& size : {QJsonArray{720, 1440}, QJsonArray{1440, 720}}) {
+    const auto fillBasket = [this] {
+        ShopRoom& shop = app().root().shop();
+        shop.cart.add({.stock = 10, .name = "Tea", .bar = "8850000000010", .q = 1, .p = 20});
+        shop.icon.ICON_BASKET_ON();
+    };
+    startAsMember();
+    for (const QJsonArray& size :
+         {QJsonArray{1080, 2160}, QJsonArray{2160, 1080}, QJsonArray{480, 854},
+          QJsonArray{854, 480}, QJsonArray{1300, 1080}, QJsonArray{2208, 1768}}) {
+        const std::string shape =
+            std::to_string(size[0].toInt()) + " x " + std::to_string(size[1].toInt());
+        // Held upright to reach the screen, as the card turns into its code on a turned phone.
+        const int shorter = std::min(size[0].toInt(), size[1].toInt());
+        const int longer = std::max(size[0].toInt(), size[1].toInt());
+        restart({{"size", QJsonArray{shorter, longer}}});
+        openMenu(999);
         app().device({{"size", size}});
         settle();
-        EXPECT_GT(map().place.top(), view("maploc").y);
-        EXPECT_NEAR(map().place.bottom(), view("bar").rect.top(), 0.01);
-        EXPECT_GT(map().place.left(), view("maploc.m4").rect.left());
-        EXPECT_LT(map().place.right(), view("maploc.m6").rect.right());
+        // Less a hair, for the rounding of fractional pixels.
+        const double margin = 40 * app().field("MUL").toDouble() - 0.01;
+        const QRectF panel = view("maploc.m1").rect.united(view("maploc.m6").rect);
+        const QRectF bare = map().place;
+        EXPECT_LE(panel.bottom(), view("bar").rect.top() - margin) << shape;
+        EXPECT_TRUE(panel.adjusted(margin, margin, -margin, -margin).contains(bare)) << shape;
+
+        fillBasket();
+        settle();
+        const QRectF room = map().place;
+        EXPECT_FALSE(room.intersects(view("iconbasket").rect)) << shape;
+        EXPECT_TRUE(bare.contains(room)) << shape;
+        EXPECT_GT(room.width() * room.height(), 0.75 * bare.width() * bare.height())
+            << shape << ": the map makes room where that costs it least";
     }
 }
 

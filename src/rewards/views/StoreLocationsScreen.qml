@@ -3,25 +3,33 @@ import Tirvo.Display
 import Tirvo.Look
 
 // The panel that the phone's map lies on, from the stage's left edge: three pieces of its head over
-// three of its body, which reaches under the bottom bar.
+// three of its body, which ends at `lowerEdge`, above the bottom bar.
 Clip {
+    id: panel
+
+    property real lowerEdge: Viewport.height
+
     component Piece: Themed {
         id: piece
+
+        /// The panel's lower edge, in this view's units.
+        property real edge: Viewport.height
 
         width: 200
         height: 200
 
-        // Each shows its own part of the whole panel, and laps over the next so that no seam shows.
+        // Each shows its own part of the whole panel, and laps over the next so that no seam shows,
+        // but not past the panel's edge.
         Item {
-            width: piece.width + 2
-            height: piece.height + 2
+            width: Math.min(piece.width + 2, Viewport.width - 15 - piece.x)
+            height: Math.min(piece.height + 2, piece.edge - piece.y)
             clip: true
 
             Box {
                 x: 15 - piece.x
                 y: -piece.y
                 width: Viewport.width - 30
-                height: Viewport.height + 200
+                height: piece.edge
                 radius: Theme.panelRadius
                 color: Theme.surface
             }
@@ -29,15 +37,15 @@ Clip {
     }
     component BodyPiece: Piece {
         y: 200
-        height: Viewport.height - 206
+        height: Math.max(0, edge - y)
     }
 
-    Piece { objectName: "m1"; x: 15 }
-    Piece { objectName: "m2"; x: 215; width: Viewport.width - 415 }
-    Piece { objectName: "m3"; x: Viewport.width - 215 }
-    BodyPiece { objectName: "m4"; x: 15 }
-    BodyPiece { objectName: "m5"; x: 215; width: Viewport.width - 415 }
-    BodyPiece { objectName: "m6"; x: Viewport.width - 215 }
+    Piece { objectName: "m1"; edge: panel.lowerEdge; x: 15 }
+    Piece { objectName: "m2"; edge: panel.lowerEdge; x: 215; width: Viewport.width - 415 }
+    Piece { objectName: "m3"; edge: panel.lowerEdge; x: Viewport.width - 215 }
+    BodyPiece { objectName: "m4"; edge: panel.lowerEdge; x: 15 }
+    BodyPiece { objectName: "m5"; edge: panel.lowerEdge; x: 215; width: Viewport.width - 415 }
+    BodyPiece { objectName: "m6"; edge: panel.lowerEdge; x: Viewport.width - 215 }
 
     Icon { x: 56; y: 48; size: 68; text: "storefront" }
     Label {
@@ -49,11 +57,13 @@ Clip {
         text: Lang.pick("Store locations", "ที่ตั้งสาขา")
     }
 
-    // Seen only while there is no map: high enough to be under one that has made room for the basket.
+    // Seen only while there is no map, in the middle of where the map goes.
     Icon {
+        readonly property real room: panel.lowerEdge - 163 - 45
+
         x: (Viewport.width - size) / 2
-        y: (Viewport.height - 480 - size) / 2
-        size: 200
+        y: 163 + (room - size) / 2
+        size: Math.max(0, Math.min(200, room))
         color: Theme.line
         text: "map"
     }

@@ -44,10 +44,16 @@ Layer {
             font.pixelSize: Theme.caption
         }
     }
+    // Stacked where the map is high enough for both, else side by side.
+    readonly property bool stacked: height >= 2 * (farther.height + buttonGap + buttonMargin)
+
+    readonly property real buttonGap: 16
+    readonly property real buttonMargin: 28
+
     SheetButton {
         objectName: "closer"
-        x: farther.x
-        y: farther.y - height - 16
+        x: map.stacked ? farther.x : farther.x - width - map.buttonGap
+        y: map.stacked ? farther.y - height - map.buttonGap : farther.y
         width: height
         color: Theme.surface
         border.width: 3
@@ -56,8 +62,8 @@ Layer {
     SheetButton {
         id: farther
         objectName: "farther"
-        x: map.width - width - 28
-        y: map.height - height - 28
+        x: map.width - width - map.buttonMargin
+        y: map.height - height - map.buttonMargin
         width: height
         color: Theme.surface
         border.width: 3
