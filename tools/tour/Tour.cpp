@@ -20,7 +20,11 @@ public:
         : Visit(deviceKeys), m_look(std::move(look))
     {}
 
-    void see(const QString& name) { m_look(*this, name); }
+    void see(const QString& name)
+    {
+        holdAsMeant();
+        m_look(*this, name);
+    }
 
     void see(const QString& name, const QString& afterTapOn)
     {
@@ -42,11 +46,10 @@ public:
         choose(buttons.value(index < 0 ? buttons.size() + index : index).label);
     }
 
-    void turn()
+    bool landscape()
     {
         const QSizeF size = app().stage().size();
-        app().device({{"size", QJsonArray{size.height(), size.width()}}});
-        wait();
+        return size.width() > size.height();
     }
 
 private:
@@ -74,9 +77,12 @@ void paying(Leg& leg)
 {
     leg.start();
     leg.see("card");
-    leg.turn();
-    leg.see("landscape");
-    leg.turn();
+    // On a phone that is wider than high, the card is its landscape view already.
+    if (!leg.landscape()) {
+        leg.turn();
+        leg.see("landscape");
+        leg.turn();
+    }
     leg.see("wallet", "card.card.btn");
     leg.see("top-up", "card.card.bg.black.btntopup");
     leg.restart({{"online", false}});
@@ -149,6 +155,11 @@ void browsing(Leg& leg)
 void housekeeping(Leg& leg)
 {
     leg.start();
+    // Turning the phone closes the side menu, and a turned phone shows the card as its code.
+    if (leg.landscape()) {
+        leg.open(ScreenId::Feed);
+        leg.holdAsMeant();
+    }
     leg.see("side-menu", "pf");
     leg.see("picture-sheet", "mainmenu.menuitem.pf");
     leg.chooseButton(1);

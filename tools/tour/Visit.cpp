@@ -3,6 +3,8 @@
 #include "core/Formats.h"
 #include "core/MenuBar.h"
 
+#include <QJsonArray>
+
 namespace tirvo {
 namespace {
 
@@ -10,6 +12,9 @@ constexpr char Password[] = "tirvo123";
 constexpr int StartFrames = 6 * Ticker::FramesPerSecond;
 /// How many frames pass between two deliveries.
 constexpr int Stride = 15;
+/// How often a view is dragged towards the middle before it is given up on.
+constexpr int MostDrags = 4;
+constexpr int DragSteps = 8;
 /// Only a hang takes this long.
 constexpr int LongestWork = 120'000;
 
@@ -81,8 +86,59 @@ void Visit::wait(int frames)
 
 void Visit::tap(const QString& path)
 {
-    m_app->tap(path);
+    pastCode([&] {
+        reach(path);
+        m_app->tap(path);
+    });
     wait();
+}
+
+void Visit::turn()
+{
+    const QSizeF size = m_app->stage().size();
+    m_app->device({{"size", QJsonArray{size.height(), size.width()}}});
+    wait();
+}
+
+void Visit::pastCode(const std::function<void()>& touch)
+{
+    // A turned phone shows the card as its code alone, so a shopper turns it upright to reach
+    // anything else, until the next look.
+    if (m_app->view("rv").visible)
+        turn();
+    touch();
+}
+
+void Visit::holdAsMeant()
+{
+    const QSizeF meant(m_deviceKeys["size"][0].toDouble(), m_deviceKeys["size"][1].toDouble());
+    const QSizeF size = m_app->stage().size();
+    if (!meant.isEmpty() && (meant.width() > meant.height()) != (size.width() > size.height()))
+        turn();
+}
+
+void Visit::reach(const QString& path)
+{
+    // How far the view's middle lies above the room between the bars (< 0) or below it (> 0).
+    const auto outside = [this, &path] {
+        const double y = m_app->view(path).rect.center().y();
+        const double top = m_app->view("mainmenu.bg").rect.bottom();
+        const double bottom = m_app->view("bar").rect.top();
+        return y < top ? y - top : std::max(0.0, y - bottom);
+    };
+    // What lies under a bar, or off the stage, is dragged into sight as a shopper would.
+    for (int drag = 0; drag < MostDrags && m_app->view(path).visible && outside() != 0; ++drag) {
+        const QSizeF stage = m_app->stage().size();
+        // Near the edge, where fields and buttons take no press from the background.
+        const double x = stage.width() * 0.03;
+        const double from = outside() > 0 ? 0.7 : 0.3;
+        const double to = 1 - from;
+        m_app->press({x, stage.height() * from});
+        for (int step = 1; step <= DragSteps; ++step)
+            m_app->move({x, stage.height() * (from + (to - from) * step / DragSteps)});
+        m_app->release({x, stage.height() * to});
+        wait();
+    }
 }
 
 void Visit::choose(const QString& label)
@@ -93,8 +149,10 @@ void Visit::choose(const QString& label)
 
 void Visit::scan(const QString& code)
 {
-    m_app->tap("qr");
-    m_app->scan(code);
+    pastCode([&] {
+        m_app->tap("qr");
+        m_app->scan(code);
+    });
     wait();
 }
 

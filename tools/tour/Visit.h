@@ -33,6 +33,10 @@ public:
     void open(ScreenId screen);
     void open(int screenId) { open(ScreenId(screenId)); }
     void logIn(const QString& member);
+    /// Turns the phone a quarter round.
+    void turn();
+    /// Turns it back to the orientation of its device keys, after a tap that needed it upright.
+    void holdAsMeant();
 
     ScriptedApp& app() { return *m_app; }
     SampleShop& shop() { return m_shop; }
@@ -41,6 +45,9 @@ public:
 
 private:
     void makeApp();
+    /// Brings that view out from under the bars.
+    void reach(const QString& path);
+    void pastCode(const std::function<void()>& touch);
 
     QJsonObject m_deviceKeys;
     QTemporaryDir m_folder;

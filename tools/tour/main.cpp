@@ -1,5 +1,6 @@
 // tirvo-gallery FOLDER [WIDTH HEIGHT]: writes a screenshot of every screen, panel and pop-up, in
-// both themes and both languages. The phone is held upright.
+// both themes and both languages, on phones of every common shape, each in a folder of its own
+// such as FOLDER/720x1280; or on a phone of that one size, into FOLDER itself.
 
 #include "drive/Headless.h"
 #include "tour/Tour.h"
@@ -8,12 +9,27 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QSize>
 
 #include <cstdio>
 
 using namespace tirvo;
 
 namespace {
+
+struct Shape
+{
+    QSize size;
+    int dpi;
+};
+
+/// The usual phone; a small one, and a smaller; a foldable's inner screen; the usual one turned.
+const QList<Shape> Shapes{{{1080, 2160}, 420},
+                          {{720, 1280}, 320},
+                          {{480, 854}, 240},
+                          {{2208, 1768}, 373},
+                          {{2160, 1080}, 420}};
+constexpr int UsualDpi = 420;
 
 void photograph(const QDir& folder, const QString& edition, const QJsonObject& phone)
 {
@@ -36,13 +52,27 @@ int main(int count, char* values[])
         std::fputs("usage: tirvo-gallery FOLDER [WIDTH HEIGHT]\n", stderr);
         return EXIT_FAILURE;
     }
-    const QJsonArray size{arguments.value(1, "1080").toInt(), arguments.value(2, "2160").toInt()};
+    const QDir folder(arguments[0]);
+    QList<std::pair<QDir, Shape>> phones;
+    if (arguments.size() == 3)
+        phones += {folder, {{arguments[1].toInt(), arguments[2].toInt()}, UsualDpi}};
+    for (const Shape& shape : arguments.size() == 3 ? QList<Shape>() : Shapes) {
+        const QString name = QString("%1x%2").arg(shape.size.width()).arg(shape.size.height());
+        if (!folder.mkpath(name))
+            return EXIT_FAILURE;
+        phones += {folder.filePath(name), shape};
+    }
 
     try {
-        for (const QString theme : {"light", "dark"}) {
-            for (const QString language : {"en", "th"})
-                photograph(arguments[0], theme + u'-' + language,
-                           {{"dark", theme == "dark"}, {"language", language}, {"size", size}});
+        for (const auto& [place, shape] : phones) {
+            for (const QString theme : {"light", "dark"}) {
+                for (const QString language : {"en", "th"})
+                    photograph(place, theme + u'-' + language,
+                               {{"dark", theme == "dark"},
+                                {"language", language},
+                                {"size", QJsonArray{shape.size.width(), shape.size.height()}},
+                                {"dpi", shape.dpi}});
+            }
         }
     } catch (const ScriptError& error) {
         std::fprintf(stderr, "%s\n", error.what());
