@@ -46,6 +46,16 @@ public:
         choose(buttons.value(index < 0 ? buttons.size() + index : index).label);
     }
 
+    /// A turned phone shows the card as its code, over all that opens above it: so there, what
+    /// opens is opened over the news instead.
+    void leaveCard()
+    {
+        if (!landscape())
+            return;
+        open(ScreenId::Feed);
+        holdAsMeant();
+    }
+
     bool landscape()
     {
         const QSizeF size = app().stage().size();
@@ -92,6 +102,7 @@ void paying(Leg& leg)
 void buying(Leg& leg)
 {
     leg.start();
+    leg.leaveCard();
     leg.scan(Tea);
     leg.see("product");
     leg.see("pack-sizes", "pop.inside.b4");
@@ -155,11 +166,8 @@ void browsing(Leg& leg)
 void housekeeping(Leg& leg)
 {
     leg.start();
-    // Turning the phone closes the side menu, and a turned phone shows the card as its code.
-    if (leg.landscape()) {
-        leg.open(ScreenId::Feed);
-        leg.holdAsMeant();
-    }
+    // Turning the phone would close the side menu.
+    leg.leaveCard();
     leg.see("side-menu", "pf");
     leg.see("picture-sheet", "mainmenu.menuitem.pf");
     leg.chooseButton(1);

@@ -15,6 +15,8 @@ constexpr int Stride = 15;
 /// How often a view is dragged towards the middle before it is given up on.
 constexpr int MostDrags = 4;
 constexpr int DragSteps = 8;
+/// In stage pixels.
+constexpr double Beside = 12;
 /// Only a hang takes this long.
 constexpr int LongestWork = 120'000;
 
@@ -87,7 +89,12 @@ void Visit::wait(int frames)
 void Visit::tap(const QString& path)
 {
     pastCode([&] {
-        reach(path);
+        // Where dragging is not enough, a shopper turns the phone upright, until the next look.
+        const QSizeF stage = m_app->stage().size();
+        if (!reach(path) && stage.width() > stage.height()) {
+            turn();
+            reach(path);
+        }
         m_app->tap(path);
     });
     wait();
@@ -117,28 +124,30 @@ void Visit::holdAsMeant()
         turn();
 }
 
-void Visit::reach(const QString& path)
+bool Visit::hidden(const Clip& target)
 {
-    // How far the view's middle lies above the room between the bars (< 0) or below it (> 0).
-    const auto outside = [this, &path] {
-        const double y = m_app->view(path).rect.center().y();
-        const double top = m_app->view("mainmenu.bg").rect.bottom();
-        const double bottom = m_app->view("bar").rect.top();
-        return y < top ? y - top : std::max(0.0, y - bottom);
-    };
-    // What lies under a bar, or off the stage, is dragged into sight as a shopper would.
-    for (int drag = 0; drag < MostDrags && m_app->view(path).visible && outside() != 0; ++drag) {
-        const QSizeF stage = m_app->stage().size();
-        // Near the edge, where fields and buttons take no press from the background.
-        const double x = stage.width() * 0.03;
-        const double from = outside() > 0 ? 0.7 : 0.3;
+    const QPointF centre = target.stageRect().center();
+    return !QRectF(QPointF(), m_app->stage().size()).contains(centre) ||
+           !target.contains(m_app->stage().input().shapeAt(centre));
+}
+
+bool Visit::reach(const QString& path)
+{
+    const Clip target = m_app->clip(path);
+    // What lies under a bar or a panel's foot, or off the stage, is dragged into sight as a
+    // shopper would: by the margin beside it, where no field or button takes the press.
+    for (int drag = 0; drag < MostDrags && target.displayed() && hidden(target); ++drag) {
+        const double height = m_app->stage().size().height();
+        const double x = std::max(1.0, target.stageRect().left() - Beside);
+        const double from = target.stageRect().center().y() > height / 2 ? 0.7 : 0.3;
         const double to = 1 - from;
-        m_app->press({x, stage.height() * from});
+        m_app->press({x, height * from});
         for (int step = 1; step <= DragSteps; ++step)
-            m_app->move({x, stage.height() * (from + (to - from) * step / DragSteps)});
-        m_app->release({x, stage.height() * to});
+            m_app->move({x, height * (from + (to - from) * step / DragSteps)});
+        m_app->release({x, height * to});
         wait();
     }
+    return !hidden(target);
 }
 
 void Visit::choose(const QString& label)

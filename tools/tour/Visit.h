@@ -45,8 +45,10 @@ public:
 
 private:
     void makeApp();
-    /// Brings that view out from under the bars.
-    void reach(const QString& path);
+    /// Whether something else takes a tap at its middle.
+    bool hidden(const Clip& target);
+    /// Brings that view out from under what lies over it; whether it could.
+    bool reach(const QString& path);
     void pastCode(const std::function<void()>& touch);
 
     QJsonObject m_deviceKeys;
