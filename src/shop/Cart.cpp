@@ -54,10 +54,11 @@ void Cart::clear()
 
 Satang Cart::sum(double CartLine::*price) const
 {
-    Satang money = 0;
+    // Rounded once, for the sum: three lines at 0.333 cost 1.00, not 0.99.
+    double money = 0;
     for (const CartLine& line : m_lines)
-        money += toSatang(line.*price * line.q);
-    return money;
+        money += line.*price * line.q;
+    return toSatang(money);
 }
 
 } // namespace tirvo
