@@ -185,6 +185,39 @@ TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
     EXPECT_FALSE(buttonOn());
 }
 
+TEST_F(CheckoutTest, APickupTimeThatIsNoLongerOfferedIsAskedForAgain)
+{
+    server.answer(6501, {{"ret", Branches}});
+    server.answer(6500, {{"ret", "1"}});
+    checkOut();
+    use("ship.d1.btn");
+    use("ship.p1.btn");
+    use("ship.bbtn");
+    use("pop.inside.boxplace.0.bg2");
+    const auto chooseTime = [this](const QString& slot) {
+        tap("ship.bdbtn");
+        app().pickDate({2027, 3, 1});
+        choose(slot);
+    };
+
+    // 11:30 needs the order by 11:00:00.
+    chooseTime("11:30");
+    phone().clock.set({{2027, 3, 1}, {11, 0, 1}});
+    use(Pay);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_EQ(dialog().title, "Please choose the pickup time again");
+    choose("OK");
+    EXPECT_EQ(text("ship.bdtxt"), "[Please select pickup date]");
+    EXPECT_FALSE(buttonOn());
+
+    chooseTime("12:00");
+    phone().clock.set({{2027, 3, 1}, {11, 30, 0}});
+    use(Pay);
+    ASSERT_EQ(orders(), 1);
+    EXPECT_TRUE(server.lastPosted(6500)["val"].contains("|2027-03-01 12:00:00|"));
+    EXPECT_EQ(dialog().title, "Order sent!");
+}
+
 TEST_F(CheckoutTest, ABranchListOpensNothingOnceTheCheckoutIsClosed)
 {
     checkOut();
