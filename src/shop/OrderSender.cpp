@@ -3,13 +3,13 @@
 #include "core/Dialogs.h"
 #include "core/Member.h"
 #include "core/PopupHost.h"
-#include "shop/Cart.h"
 #include "shop/CheckoutPanel.h"
 
 namespace tirvo {
 namespace {
 
 constexpr double Refused = -1;
+constexpr char OrdersCache[] = "order";
 
 } // namespace
 
@@ -19,7 +19,7 @@ OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popu
       m_checkout(checkout), m_patience(kit.stage.ticker())
 {
     checkout.submitted.add([this] { submit(); });
-    member.loggedOut.add([this] { endWait(); });
+    member.loggedOut.add([this] { forgetOrders(); });
 }
 
 void OrderSender::submit()
@@ -49,39 +49,66 @@ void OrderSender::askForTopUp()
 void OrderSender::SHIPPAYDO()
 {
     m_kit.network.NETCheck();
-    m_kit.server.postCore(
-        CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
-        [this, order = ++m_ordersSent](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
+    const int order = ++m_ordersSent;
+    m_awaited = order;
+    m_unanswered += {order, m_cart.CARTList()};
+    m_kit.server.postCore(CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
+                          [this, order](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
 }
 
 void OrderSender::SHIPPAYDOAFTER(const Form& reply, int order)
 {
+    const auto sent = std::ranges::find(m_unanswered, order, &SentOrder::number);
+    if (sent == m_unanswered.end())
+        return;
+    const QList<CartLine> lines = sent->lines;
+    m_unanswered.erase(sent);
+
     const bool refused = toNumber(reply["ret"]) == Refused;
+    const bool otherAwaited = m_awaited != 0 && m_awaited != order;
     // The late refusal of an order that has been sent again says nothing about the new one.
-    if (refused && order != m_ordersSent)
+    if (refused && otherAwaited)
         return;
 
     m_kit.network.NETUncheck();
-    endWait();
-    m_dialogs.DIALOG_UNLOADING();
+    if (!otherAwaited) {
+        endWait();
+        m_dialogs.DIALOG_UNLOADING();
+    }
     if (refused) {
         return alert("Sorry. The system cannot process your request at this time.|"
                      "ขออภัย ระบบไม่สามารถดำเนินการได้ในขณะนี้",
                      "Please try again later|กรุณาลองใหม่ภายหลัง");
     }
 
-    m_cart.clear();
+    m_cart.takeOut(lines);
     alert("Order sent!|ส่งคำสั่งซื้อแล้ว!",
           "Please check at 'My orders' tab|ตรวจสอบคำสั่งซื้อของคุณได้ที่เมนู 'คำสั่งซื้อของฉัน'");
     m_checkout.SHIP_OFF();
-    m_kit.navigation.nowM = ScreenId::Orders;
-    m_kit.navigation.callmenu();
+    showOrdersAfresh();
+}
+
+void OrderSender::showOrdersAfresh()
+{
+    Navigation& navigation = m_kit.navigation;
+    // The list stored a moment ago may not hold the order yet.
+    m_kit.caches.DELCACHE(OrdersCache);
+    navigation.nowM = ScreenId::Orders;
+    navigation.tmpnowM = ScreenId::None;
+    navigation.callmenu();
 }
 
 void OrderSender::endWait()
 {
     m_patience.stop();
+    m_awaited = 0;
     m_checkout.setOrderUnderWay(false);
+}
+
+void OrderSender::forgetOrders()
+{
+    endWait();
+    m_unanswered.clear();
 }
 
 void OrderSender::alert(const QString& title, const QString& message)

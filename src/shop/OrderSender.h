@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/ScreenKit.h"
+#include "shop/Cart.h"
 
 namespace tirvo {
 
-class Cart;
 class CheckoutPanel;
 class Dialogs;
 struct Member;
@@ -18,11 +18,20 @@ public:
                 Cart& cart, CheckoutPanel& checkout);
 
 private:
+    /// An order that has gone out, with the lines as they went.
+    struct SentOrder
+    {
+        int number = 0;
+        QList<CartLine> lines;
+    };
+
     void submit();
     void askForTopUp();
     void SHIPPAYDO();
     void SHIPPAYDOAFTER(const Form& reply, int order);
+    void showOrdersAfresh();
     void endWait();
+    void forgetOrders();
     void alert(const QString& title, const QString& message);
 
     ScreenKit m_kit;
@@ -33,6 +42,8 @@ private:
     CheckoutPanel& m_checkout;
     Timer m_patience;
     int m_ordersSent = 0;
+    int m_awaited = 0;             ///< the order that the progress dialog waits for, or 0
+    QList<SentOrder> m_unanswered; ///< oldest first
 };
 
 } // namespace tirvo

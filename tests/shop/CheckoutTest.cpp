@@ -143,7 +143,7 @@ TEST_F(CheckoutTest, ARefusedOrderCanBeSentAgain)
     EXPECT_EQ(server.posted(6500)[0]["val"], server.posted(6500)[1]["val"]);
 }
 
-TEST_F(CheckoutTest, ASilentServerGetsOneOrderAndItsLateReplyCounts)
+TEST_F(CheckoutTest, ASilentServerGetsOneOrderAndALateAcceptanceTakesOnlyWhatItCarried)
 {
     checkOut();
     chooseDeliveryByWallet();
@@ -161,12 +161,36 @@ TEST_F(CheckoutTest, ASilentServerGetsOneOrderAndItsLateReplyCounts)
     drag({100, 1000}, {600, 1000});
     settle();
     EXPECT_TRUE(onStage("iconbasket"));
+    buy(Tea);
+    buy(Milk);
 
     server.reply(6500, {});
     settle();
     EXPECT_EQ(dialog().title, "Order sent!");
-    EXPECT_EQ(packsInCart(), 0);
-    EXPECT_FALSE(onStage("iconbasket"));
+    choose("OK");
+    EXPECT_EQ(packsInCart(), 2);
+    EXPECT_TRUE(onStage("iconbasket"));
+    use("iconbasket");
+    EXPECT_EQ(column("cart.boxplace", "t.t"), QStringList({"Milk", "Tea"}));
+    EXPECT_EQ(column("cart.boxplace", "num.t.txt"), QStringList({"1", "1"}));
+}
+
+TEST_F(CheckoutTest, ALateRefusalSaysSoAndKeepsTheCart)
+{
+    checkOut();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    seconds(31);
+    server.reply(6500, {{"ret", "-1"}});
+    settle();
+    EXPECT_EQ(dialog().title, "Sorry. The system cannot process your request at this time.");
+    EXPECT_EQ(phone().dialogs.count(), 1) << "the no-reply alert has given way";
+    choose("OK");
+    EXPECT_EQ(packsInCart(), 3);
+
+    tap(Pay);
+    EXPECT_EQ(orders(), 2);
+    EXPECT_EQ(dialog().title, "In progress");
 }
 
 TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
@@ -183,6 +207,27 @@ TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
     net();
     EXPECT_EQ(dialog().title, "In progress");
     EXPECT_FALSE(buttonOn());
+}
+
+TEST_F(CheckoutTest, AnAcceptedOrderIsLookedUpOnTheServer)
+{
+    server.answer(6500, {{"ret", "1"}});
+    server.answer(6, {{"ordervar", "gift¦cup¦ground¦2¦1¦01/02¦02/02¦c¦d¦e¦f"}, {"orderlist", ""}});
+    // From the orders screen itself, and from another one, while the list stored is fresh.
+    for (const int from : {6, 3}) {
+        startAsMember();
+        openMenu(6);
+        openMenu(from);
+        buy(Rice);
+        openCheckout();
+        chooseDeliveryByWallet();
+        const qsizetype asked = server.posted(6).size();
+        use(Pay);
+        settle();
+        EXPECT_EQ(server.posted(6).size(), asked + 1) << from;
+        EXPECT_TRUE(onStage("order")) << from;
+        quit();
+    }
 }
 
 TEST_F(CheckoutTest, APickupTimeThatIsNoLongerOfferedIsAskedForAgain)
