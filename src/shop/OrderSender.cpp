@@ -18,11 +18,20 @@ OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popu
     : m_kit(kit), m_dialogs(dialogs), m_popups(popups), m_member(member), m_cart(cart),
       m_checkout(checkout), m_patience(kit.stage.ticker())
 {
-    checkout.submitted.add([this] { submit(); });
+    checkout.submitted.add([this] { submit(Unanswered::Ask); });
     member.loggedOut.add([this] { forgetOrders(); });
+    kit.operations.add("checkLastOrder", [this] {
+        m_checkout.SHIP_OFF();
+        showOrdersAfresh();
+    });
+    kit.operations.add("sendOrderAgain", [this] {
+        // The question may have stood while a reply came and closed the checkout.
+        if (m_checkout.readyToSend())
+            submit(Unanswered::Told);
+    });
 }
 
-void OrderSender::submit()
+void OrderSender::submit(Unanswered unanswered)
 {
     const Delivery delivery = m_checkout.choices().delivery;
     // The server takes no parcel orders.
@@ -30,6 +39,8 @@ void OrderSender::submit()
         return;
     if (delivery == Delivery::Home && toSatang(m_member.MONEY) < m_cart.total())
         return askForTopUp();
+    if (!m_unanswered.isEmpty() && unanswered == Unanswered::Ask)
+        return askBeforeSendingAgain();
 
     m_checkout.setOrderUnderWay(true);
     m_dialogs.DIALOG_LOADING();
@@ -44,6 +55,20 @@ void OrderSender::askForTopUp()
           "Sorry, your request could not be processed due to insufficient funds in wallet|"
           "ขออภัย ไม่สามารถดำเนินการตามคำขอของคุณได้เนื่องจากเงินใน Wallet ไม่เพียงพอ ");
     m_popups.PopOn(PopupId::TopUp);
+}
+
+void OrderSender::askBeforeSendingAgain()
+{
+    const Language& language = m_kit.language;
+    m_dialogs.DIALOG_FUNC = "0→checkLastOrder¦0→sendOrderAgain¦";
+    m_dialogs.DIALOG_OPTION(
+        language.langshow("Your last order may have gone through|คำสั่งซื้อล่าสุดของคุณอาจส่งถึงแล้ว"),
+        language.langshow("No reply came for it. Please check 'My orders' first: sending it again "
+                          "may order it twice.|ยังไม่ได้รับการตอบกลับสำหรับคำสั่งซื้อนั้น "
+                          "กรุณาตรวจสอบที่เมนู 'คำสั่งซื้อของฉัน' ก่อน การส่งอีกครั้งอาจเป็นการสั่งซื้อซ้ำ"),
+        language.langshow("Cancel|ยกเลิก"),
+        language.langshow("Check my orders|ตรวจสอบคำสั่งซื้อ") + "|1¦" +
+            language.langshow("Send again|ส่งอีกครั้ง") + "|2");
 }
 
 void OrderSender::SHIPPAYDO()

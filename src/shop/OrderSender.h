@@ -10,7 +10,8 @@ class Dialogs;
 struct Member;
 class PopupHost;
 
-/// Sends the cart as an order. A second post would be a second order, so only a tap ever posts.
+/// Sends the cart as an order. A second post would be a second order, so only a tap ever posts,
+/// and while the fate of an order is unknown, the member is told so before another goes out.
 class OrderSender
 {
 public:
@@ -25,8 +26,11 @@ private:
         QList<CartLine> lines;
     };
 
-    void submit();
+    enum class Unanswered { Ask, Told };
+
+    void submit(Unanswered unanswered);
     void askForTopUp();
+    void askBeforeSendingAgain();
     void SHIPPAYDO();
     void SHIPPAYDOAFTER(const Form& reply, int order);
     void showOrdersAfresh();

@@ -188,9 +188,70 @@ TEST_F(CheckoutTest, ALateRefusalSaysSoAndKeepsTheCart)
     choose("OK");
     EXPECT_EQ(packsInCart(), 3);
 
+    // Its fate is known, so the next tap sends without asking.
     tap(Pay);
     EXPECT_EQ(orders(), 2);
     EXPECT_EQ(dialog().title, "In progress");
+}
+
+TEST_F(CheckoutTest, AfterNoReplyTheMemberIsToldBeforeTheOrderGoesOutAgain)
+{
+    server.answer(6, {{"ordervar", "gift¦cup¦ground¦2¦1¦01/02¦02/02¦c¦d¦e¦f"},
+                      {"orderlist", "2027-02-28¦09:15¦0¦2¦7¦Old Town¦1¦191¦-¦X"}});
+    startAsMember();
+    openMenu(6);
+    buy(Tea, 2);
+    buy(Rice);
+    openCheckout();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    seconds(31);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    choose("Close");
+
+    const QString told = "Your last order may have gone through";
+    use(Pay);
+    EXPECT_EQ(orders(), 1);
+    EXPECT_EQ(dialog().title, told);
+    EXPECT_EQ(dialogButtons(), QStringList({"Check my orders", "Send again", "Cancel"}));
+    choose("Cancel");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(orders(), 1);
+
+    // The list is asked for afresh, though the one stored is a few seconds old.
+    use(Pay);
+    choose("Check my orders");
+    settle();
+    EXPECT_EQ(server.posted(6).size(), 2);
+    EXPECT_TRUE(onStage("order"));
+    EXPECT_FALSE(onStage("ship"));
+    EXPECT_EQ(packsInCart(), 3);
+
+    openCheckout();
+    chooseDeliveryByWallet();
+    use(Pay);
+    EXPECT_EQ(dialog().title, told);
+    choose("Send again");
+    ASSERT_EQ(orders(), 2);
+    EXPECT_EQ(server.posted(6500)[0]["val"], server.posted(6500)[1]["val"]);
+    EXPECT_EQ(dialog().title, "In progress");
+}
+
+TEST_F(CheckoutTest, AnAcceptanceThatComesDuringTheQuestionLeavesNothingToSendAgain)
+{
+    checkOut();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    seconds(31);
+    choose("Close");
+    tap(Pay);
+    server.reply(6500, {});
+    settle();
+    EXPECT_EQ(dialog().title, "Order sent!");
+    choose("OK");
+    choose("Send again");
+    EXPECT_EQ(orders(), 1);
+    EXPECT_FALSE(app().dialog());
 }
 
 TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
@@ -201,6 +262,7 @@ TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
     seconds(31);
     choose("Close");
     tap(Pay);
+    choose("Send again");
     ASSERT_EQ(orders(), 2);
 
     server.reply(6500, {{"ret", "-1"}});
