@@ -24,7 +24,11 @@ void LogOut::LOGOUT()
 
     Server& server = m_kit.server;
     server.postCore(CoreMode::Logout, {server.uid(), server.lang()},
-                    m_wait.guard([this](auto&) { removecomplete(); }));
+                    [this, done = m_wait.guard([this] { removecomplete(); })](auto&) {
+                        // Late, it has nothing more to do than end the no-reply alert.
+                        m_dialogs.withdrawNoReply();
+                        done();
+                    });
     m_patience.after(Dialogs::PatienceMilliseconds, [this] {
         removecomplete();
         m_dialogs.showNoReply();

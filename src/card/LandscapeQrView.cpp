@@ -12,6 +12,9 @@ namespace {
 
 constexpr double QrSide = 440;
 constexpr int ToastMilliseconds = 2000;
+/// How far the profile's texts and picture reach either way from its middle, as a share of its
+/// side: the rest of its square is empty.
+constexpr double ProfileReach = 350.0 / 900;
 
 } // namespace
 
@@ -156,7 +159,8 @@ void LandscapeQrView::placeBlocks() const
         gap = div / 1.5;
     }
     const double side = H / div;
-    const bool bothFit = side <= W / 2;
+    // The code never shares its place: where the profile would reach into it, it goes.
+    const bool bothFit = side / gap + side / 2 <= W - side / gap - side * ProfileReach;
     qrshow.set({.x = bothFit ? side / gap : W / 2, .y = H / 2, .width = side, .height = side});
     profileshow.set({.x = W - side / gap, .y = H / 2, .width = side, .height = side});
     profileshow.setVisible(bothFit);

@@ -102,24 +102,39 @@ void Dialogs::DIALOG_UNLOADING()
 {
     m_patience.stop();
     DIALOG_LOADINGVIEW.reset();
+    withdrawNoReply();
 }
 
 void Dialogs::showNoReply()
 {
-    DIALOG_SHOW(
-        m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
-        m_language.langshow("Your request may still have gone through. Please check before "
-                            "you try again.|คำขอของคุณอาจสำเร็จแล้ว กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
-        m_language.langshow("Close|ปิด"));
+    withdrawNoReply();
+    const QString close = m_language.langshow("Close|ปิด");
+    m_noReply =
+        open({Kind::Alert,
+              m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
+              m_language.langshow("Your request may still have gone through. Please check before "
+                                  "you try again.|คำขอของคุณอาจสำเร็จแล้ว กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
+              {{close, Style::Cancel}}},
+             {});
 }
 
-void Dialogs::open(const DialogRequest& request, std::function<void(const DialogAnswer&)> answered)
+void Dialogs::withdrawNoReply()
+{
+    if (m_noReply)
+        m_open.erase(*std::exchange(m_noReply, std::nullopt));
+}
+
+Dialogs::OpenDialogs::iterator Dialogs::open(const DialogRequest& request,
+                                             std::function<void(const DialogAnswer&)> answered)
 {
     const auto slot = m_open.emplace(m_open.end());
     *slot = m_service.open(request, [this, slot, answered](const DialogAnswer& answer) {
         fire(answered, answer);
+        if (m_noReply == slot)
+            m_noReply.reset();
         m_open.erase(slot);
     });
+    return slot;
 }
 
 void Dialogs::openChoice(DialogRequest request, const QString& actionlist,

@@ -38,15 +38,24 @@ public:
     void DIALOG_LOADING(const QString& topic, const QString& body);
     /// "In progress", "Please wait".
     void DIALOG_LOADING();
+    /// Every reply ends its wait with it, so it also withdraws the no-reply alert: a reply that
+    /// comes late has the last word.
     void DIALOG_UNLOADING();
+    /// Says that the server did not answer, and that the request may have gone through all the
+    /// same. One stands at a time.
     void showNoReply();
+    /// A reply has come after all: the no-reply alert, while it stands, is closed.
+    void withdrawNoReply();
 
     /// Entries joined by "¦", one for each button in order: "0→name" runs the operation as it is,
     /// "1→name→text" with that text. Set it right before opening a choice.
     QString DIALOG_FUNC;
 
 private:
-    void open(const DialogRequest& request, std::function<void(const DialogAnswer&)> answered);
+    using OpenDialogs = std::list<std::unique_ptr<NativeView>>;
+
+    OpenDialogs::iterator open(const DialogRequest& request,
+                               std::function<void(const DialogAnswer&)> answered);
     void openChoice(DialogRequest request, const QString& actionlist,
                     const std::optional<QString>& close);
     void run(const QString& entry, QStringList arguments) const;
@@ -55,7 +64,8 @@ private:
     const Operations& m_operations;
     const Language& m_language;
     bool YEARTHAI;
-    std::list<std::unique_ptr<NativeView>> m_open;
+    OpenDialogs m_open;
+    std::optional<OpenDialogs::iterator> m_noReply;
     std::unique_ptr<NativeView> DIALOG_LOADINGVIEW;
     Timer m_patience;
 };

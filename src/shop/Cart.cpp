@@ -52,12 +52,29 @@ void Cart::clear()
     emptied.notify();
 }
 
+void Cart::takeOut(const QList<CartLine>& carried)
+{
+    for (const CartLine& sent : carried) {
+        const auto line = std::ranges::find(m_lines, sent.bar, &CartLine::bar);
+        if (line == m_lines.end())
+            continue;
+        line->q -= sent.q;
+        if (line->q <= 0)
+            m_lines.erase(line);
+    }
+    if (m_lines.isEmpty())
+        return emptied.notify();
+    changed.notify();
+    reduced.notify();
+}
+
 Satang Cart::sum(double CartLine::*price) const
 {
-    Satang money = 0;
+    // Rounded once, for the sum: three lines at 0.333 cost 1.00, not 0.99.
+    double money = 0;
     for (const CartLine& line : m_lines)
-        money += toSatang(line.*price * line.q);
-    return money;
+        money += line.*price * line.q;
+    return toSatang(money);
 }
 
 } // namespace tirvo

@@ -42,9 +42,14 @@ public:
     void step(const QString& bar, int by);
     void remove(const QString& bar);
     void clear();
+    /// Takes out the packs that an order carried, and each line of them that has none left.
+    /// Whatever was put in after the order went out stays.
+    void takeOut(const QList<CartLine>& carried);
 
-    /// Packs have been added or stepped.
+    /// Packs have been added, stepped or taken out.
     Listeners<> changed;
+    /// An order has taken out lines, or packs of them, and left some.
+    Listeners<> reduced;
     Listeners<> emptied;
 
 private:

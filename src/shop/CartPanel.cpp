@@ -45,6 +45,7 @@ CartPanel::CartPanel(const ScreenKit& kit, const Clip& view, const Clip& coveral
             CART_ON();
     });
     cart.emptied.add([this] { CARTINI(); });
+    cart.reduced.add([this] { CARTINI(); });
     kit.operations.add("CART_ON", [this] { CART_ON(); });
     kit.operations.add("CART_OFF", [this] { CART_OFF(); });
 }

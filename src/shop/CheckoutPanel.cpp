@@ -192,7 +192,13 @@ void CheckoutPanel::SHIPPayUp()
 {
     // Only the face goes off: when nothing is sent, the next tap may try again.
     payFace.gotoAndStop(1);
-    submitted.notify();
+    if (readyToSend())
+        submitted.notify();
+}
+
+bool CheckoutPanel::readyToSend()
+{
+    return canOrder() && (SHIPMODE != Delivery::Pickup || m_pickup.keepsItsTime());
 }
 
 Scroller::Range CheckoutPanel::dragRange() const

@@ -22,6 +22,9 @@ public:
     void SHIPResize();
 
     OrderChoices choices() const;
+    /// Whether an order can go out with the choices as they stand now. A pickup time that has
+    /// passed since it was chosen is asked for again.
+    bool readyToSend();
     /// The button stays off while an order is under way, whatever is chosen.
     void setOrderUnderWay(bool underWay);
 

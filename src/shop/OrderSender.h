@@ -1,16 +1,17 @@
 #pragma once
 
 #include "core/ScreenKit.h"
+#include "shop/Cart.h"
 
 namespace tirvo {
 
-class Cart;
 class CheckoutPanel;
 class Dialogs;
 struct Member;
 class PopupHost;
 
-/// Sends the cart as an order. A second post would be a second order, so only a tap ever posts.
+/// Sends the cart as an order. A second post would be a second order, so only a tap ever posts,
+/// and while the fate of an order is unknown, the member is told so before another goes out.
 class OrderSender
 {
 public:
@@ -18,11 +19,23 @@ public:
                 Cart& cart, CheckoutPanel& checkout);
 
 private:
-    void submit();
+    /// An order that has gone out, with the lines as they went.
+    struct SentOrder
+    {
+        int number = 0;
+        QList<CartLine> lines;
+    };
+
+    enum class Unanswered { Ask, Told };
+
+    void submit(Unanswered unanswered);
     void askForTopUp();
+    void askBeforeSendingAgain();
     void SHIPPAYDO();
     void SHIPPAYDOAFTER(const Form& reply, int order);
+    void showOrdersAfresh();
     void endWait();
+    void forgetOrders();
     void alert(const QString& title, const QString& message);
 
     ScreenKit m_kit;
@@ -33,6 +46,8 @@ private:
     CheckoutPanel& m_checkout;
     Timer m_patience;
     int m_ordersSent = 0;
+    int m_awaited = 0;             ///< the order that the progress dialog waits for, or 0
+    QList<SentOrder> m_unanswered; ///< oldest first
 };
 
 } // namespace tirvo

@@ -13,6 +13,7 @@ namespace {
 constexpr qint64 SecondsAhead = 7 * 24 * 60 * 60;
 constexpr char PickerFormat[] = "yyyy-MM-dd-HH-mm-ss";
 constexpr char SlotFormat[] = "HH:mm:ss";
+constexpr char ChosenFormat[] = "yyyy-MM-dd HH:mm:ss";
 
 } // namespace
 
@@ -36,15 +37,32 @@ PickupGroup::PickupGroup(const ScreenKit& kit, const Clip& view, const Clock& cl
 
 void PickupGroup::reset()
 {
-    SHIPBBID = SHIPBLAT = SHIPBLONG = SHIPBDATEVD = QString();
+    SHIPBBID = SHIPBLAT = SHIPBLONG = QString();
     SHIPBDATEVDTMP = {};
     SHIPBNAME = "[Please select branch]ˡ[กรุณากดเลือกสาขา]";
-    SHIPBDATE = "[Please select pickup date]|[กรุณากดวันเวลาไปรับ]";
-    showChoices();
+    forgetTime();
 
     grouppick.stopAnimation();
     grouppick.hide();
     grouppick.setAlpha(0);
+}
+
+bool PickupGroup::keepsItsTime()
+{
+    // A time chosen a while ago may have come too close, or passed.
+    const QDateTime chosen = QDateTime::fromString(SHIPBDATEVD, ChosenFormat);
+    if (pickupSlots(chosen.date(), m_clock.now()).contains(chosen.time()))
+        return true;
+
+    forgetTime();
+    changed.notify();
+    const Language& language = m_kit.language;
+    m_dialogs.DIALOG_SHOW(
+        language.langshow("Please choose the pickup time again|กรุณาเลือกเวลารับสินค้าใหม่อีกครั้ง"),
+        language.langshow("The time you chose is no longer available for pickup.|"
+                          "เวลาที่คุณเลือกไว้ไม่สามารถรับสินค้าได้แล้ว"),
+        language.langshow("OK|ตกลง"));
+    return false;
 }
 
 std::optional<ListTap> PickupGroup::tapOn(const Clip& button)
@@ -130,6 +148,13 @@ void PickupGroup::SHIPBTIMEDO(const QString& vt)
         pickupTimeText(SHIPBDATEVDTMP, QTime::fromString(vt, SlotFormat), m_clock.now().date());
     showChoices();
     changed.notify();
+}
+
+void PickupGroup::forgetTime()
+{
+    SHIPBDATEVD.clear();
+    SHIPBDATE = "[Please select pickup date]|[กรุณากดวันเวลาไปรับ]";
+    showChoices();
 }
 
 void PickupGroup::showChoices() const

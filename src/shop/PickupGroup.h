@@ -25,6 +25,9 @@ public:
 
     /// Forgets the branch and the time.
     void reset();
+    /// Whether the slot rule still offers the chosen time. When it has passed, it is forgotten and
+    /// the member is asked for another.
+    bool keepsItsTime();
     /// What a press on one of `buttons` begins; nothing while that button is off.
     std::optional<ListTap> tapOn(const Clip& button);
     QList<Clip> buttons() const { return {bbtn, mapbtn, bdbtn}; }
@@ -46,6 +49,7 @@ private:
     void SHIPBDATEDO(const QString& vd);
     void SHIPBTIMEDO(const QString& vt);
 
+    void forgetTime();
     void showChoices() const;
 
     ScreenKit m_kit;

@@ -91,5 +91,18 @@ TEST_F(LogOutTest, WithoutAReplyItEndsOnTheWelcomeButtonsAndALateOneChangesNothi
     EXPECT_TRUE(onStage("card"));
 }
 
+TEST_F(LogOutTest, ALateReplyClosesTheNoReplyAlert)
+{
+    startAsMember();
+    logOut();
+    seconds(31);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+
+    server.reply(2003, {{"ret", "1"}});
+    settle();
+    EXPECT_FALSE(app().dialog());
+    EXPECT_TRUE(onStage("firstscreen.btnlist"));
+}
+
 } // namespace
 } // namespace tirvo

@@ -19,9 +19,24 @@ TEST_F(LandscapeTest, ShowsTheMembersCodeAtOnceWithTheProfileWhereItFits)
     seconds(3);
     EXPECT_FALSE(onStage("rv.toast"));
 
-    resizeTo(1150, 1080);
-    EXPECT_EQ(view("rv.qrshow").x, 575);
-    EXPECT_FALSE(view("rv.profileshow").visible);
+    // Where the profile would reach into the code, the code stands alone in the middle.
+    const struct
+    {
+        int width, height;
+        bool beside;
+    } shapes[] = {{1920, 1080, true},  {2160, 1080, true},  {1440, 1080, false},
+                  {1300, 1080, false}, {2208, 1768, false}, {1150, 1080, false}};
+    for (const auto& [width, height, beside] : shapes) {
+        resizeTo(width, height);
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        EXPECT_EQ(view("rv.profileshow").visible, beside);
+        const QRectF code = view("rv.qrshow").rect;
+        if (beside)
+            EXPECT_LT(code.right(), view("rv.profileshow.nametxt").rect.left());
+        else
+            EXPECT_DOUBLE_EQ(code.center().x(), width / 2.0);
+        EXPECT_EQ(qrOnStage(), "M0812345678");
+    }
 
     resizeTo(1080, 2160);
     settle();

@@ -9,6 +9,8 @@ TEST_F(LayoutPass, EachKindOfPhoneHasItsOwnBars)
 {
     const double small = 1 / 1.8;
     const double dense = 401.0 / 463;
+    const double narrow = 480.0 / 1080;
+    const double squat = 1300.0 / 1660;
     const struct
     {
         QJsonObject phone;
@@ -20,6 +22,19 @@ TEST_F(LayoutPass, EachKindOfPhoneHasItsOwnBars)
         {{{"size", QJsonArray{2160, 1080}}}, 1, 240, 100, 1130, -100},
         {{{"size", QJsonArray{720, 1440}}}, small, 240 * small, 60, 1530, -60 * small},
         {{{"dpi", 463}}, dense, 240 * dense, 60, 2160 + 50 / dense, -60 * dense},
+        // Too narrow or too squat for the card at the density's scale.
+        {{{"size", QJsonArray{480, 854}}, {"dpi", 240}},
+         narrow,
+         240 * narrow,
+         60,
+         854 + 50 / narrow,
+         -60 * narrow},
+        {{{"size", QJsonArray{1080, 1300}}},
+         squat,
+         240 * squat,
+         60,
+         1300 + 50 / squat,
+         -60 * squat},
     };
     server.answer(0, memberConfig({{"mlist", "3¦6¦8¦9¦11"}}));
     for (const auto& [keys, MUL, TOPH, GAPTOP, BARY, menuY] : cases) {
@@ -31,6 +46,9 @@ TEST_F(LayoutPass, EachKindOfPhoneHasItsOwnBars)
         EXPECT_DOUBLE_EQ(view("mainmenu").y, menuY);
         EXPECT_DOUBLE_EQ(view("m2").y, BARY - 125);
         EXPECT_DOUBLE_EQ(view("m2").x, app().field("W").toDouble() * 3 / 10);
+        const QRectF card = view("card.card.bg").rect;
+        EXPECT_GE(card.left(), 0);
+        EXPECT_LE(card.right(), app().field("W").toDouble());
     }
 }
 

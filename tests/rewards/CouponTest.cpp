@@ -247,6 +247,20 @@ TEST_F(CouponTest, TheQrCarriesTheMinuteAndClosingItReloads)
     EXPECT_EQ(server.posted(8).size(), 2);
 }
 
+TEST_F(CouponTest, ALateAnswerHasTheLastWord)
+{
+    open();
+    redeemFirst();
+    seconds(31);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+
+    server.reply(8001, {{"ret", "1"}});
+    settle();
+    EXPECT_EQ(dialog().title, "Success!");
+    choose("OK");
+    EXPECT_FALSE(app().dialog());
+}
+
 TEST_F(CouponTest, ACodeThatDoesNotEndInFourDigitsShowsNoQr)
 {
     open(Rewards, "11|TV42|2027-04-01 00:00:00|0¦11|123|2027-04-01 00:00:00|0");

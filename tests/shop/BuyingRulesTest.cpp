@@ -73,6 +73,25 @@ TEST(Cart, HoldsABarcodeOnceAtItsNewestPrice)
               "B!1!1200000#A!3!35.5#|2|||2");
 }
 
+TEST(Cart, SumsItsLinesBeforeItRoundsToTheSatang)
+{
+    using Lines = QList<std::pair<double, int>>;
+    const std::pair<Lines, Satang> cases[] = {{{{0.333, 1}, {0.333, 1}, {0.333, 1}}, 100},
+                                              {{{0.005, 1}, {0.005, 1}}, 1},
+                                              {{{0.333, 3}}, 100},
+                                              {{{35.5, 2}, {120, 1}}, 19100}};
+    for (const auto& [lines, total] : cases) {
+        Cart cart;
+        for (const auto& [price, packs] : lines)
+            cart.add({.bar = QString::number(cart.CARTList().size()),
+                      .q = packs,
+                      .p = price,
+                      .fp = price * 2});
+        EXPECT_EQ(cart.total(), total) << lines.size();
+        EXPECT_EQ(cart.fullTotal(), 2 * total) << lines.size();
+    }
+}
+
 TEST(PickupSlots, LeaveHalfAnHourToGetReady)
 {
     const QDate today(2027, 3, 1);

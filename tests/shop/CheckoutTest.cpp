@@ -143,7 +143,7 @@ TEST_F(CheckoutTest, ARefusedOrderCanBeSentAgain)
     EXPECT_EQ(server.posted(6500)[0]["val"], server.posted(6500)[1]["val"]);
 }
 
-TEST_F(CheckoutTest, ASilentServerGetsOneOrderAndItsLateReplyCounts)
+TEST_F(CheckoutTest, ASilentServerGetsOneOrderAndALateAcceptanceTakesOnlyWhatItCarried)
 {
     checkOut();
     chooseDeliveryByWallet();
@@ -161,12 +161,97 @@ TEST_F(CheckoutTest, ASilentServerGetsOneOrderAndItsLateReplyCounts)
     drag({100, 1000}, {600, 1000});
     settle();
     EXPECT_TRUE(onStage("iconbasket"));
+    buy(Tea);
+    buy(Milk);
 
     server.reply(6500, {});
     settle();
     EXPECT_EQ(dialog().title, "Order sent!");
-    EXPECT_EQ(packsInCart(), 0);
-    EXPECT_FALSE(onStage("iconbasket"));
+    choose("OK");
+    EXPECT_EQ(packsInCart(), 2);
+    EXPECT_TRUE(onStage("iconbasket"));
+    use("iconbasket");
+    EXPECT_EQ(column("cart.boxplace", "t.t"), QStringList({"Milk", "Tea"}));
+    EXPECT_EQ(column("cart.boxplace", "num.t.txt"), QStringList({"1", "1"}));
+}
+
+TEST_F(CheckoutTest, ALateRefusalSaysSoAndKeepsTheCart)
+{
+    checkOut();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    seconds(31);
+    server.reply(6500, {{"ret", "-1"}});
+    settle();
+    EXPECT_EQ(dialog().title, "Sorry. The system cannot process your request at this time.");
+    EXPECT_EQ(phone().dialogs.count(), 1) << "the no-reply alert has given way";
+    choose("OK");
+    EXPECT_EQ(packsInCart(), 3);
+
+    // Its fate is known, so the next tap sends without asking.
+    tap(Pay);
+    EXPECT_EQ(orders(), 2);
+    EXPECT_EQ(dialog().title, "In progress");
+}
+
+TEST_F(CheckoutTest, AfterNoReplyTheMemberIsToldBeforeTheOrderGoesOutAgain)
+{
+    server.answer(6, {{"ordervar", "gift¦cup¦ground¦2¦1¦01/02¦02/02¦c¦d¦e¦f"},
+                      {"orderlist", "2027-02-28¦09:15¦0¦2¦7¦Old Town¦1¦191¦-¦X"}});
+    startAsMember();
+    openMenu(6);
+    buy(Tea, 2);
+    buy(Rice);
+    openCheckout();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    seconds(31);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    choose("Close");
+
+    const QString told = "Your last order may have gone through";
+    use(Pay);
+    EXPECT_EQ(orders(), 1);
+    EXPECT_EQ(dialog().title, told);
+    EXPECT_EQ(dialogButtons(), QStringList({"Check my orders", "Send again", "Cancel"}));
+    choose("Cancel");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(orders(), 1);
+
+    // The list is asked for afresh, though the one stored is a few seconds old.
+    use(Pay);
+    choose("Check my orders");
+    settle();
+    EXPECT_EQ(server.posted(6).size(), 2);
+    EXPECT_TRUE(onStage("order"));
+    EXPECT_FALSE(onStage("ship"));
+    EXPECT_EQ(packsInCart(), 3);
+
+    openCheckout();
+    chooseDeliveryByWallet();
+    use(Pay);
+    EXPECT_EQ(dialog().title, told);
+    choose("Send again");
+    ASSERT_EQ(orders(), 2);
+    EXPECT_EQ(server.posted(6500)[0]["val"], server.posted(6500)[1]["val"]);
+    EXPECT_EQ(dialog().title, "In progress");
+}
+
+TEST_F(CheckoutTest, AnAcceptanceThatComesDuringTheQuestionLeavesNothingToSendAgain)
+{
+    checkOut();
+    chooseDeliveryByWallet();
+    tap(Pay);
+    seconds(31);
+    choose("Close");
+    tap(Pay);
+    server.reply(6500, {});
+    settle();
+    EXPECT_EQ(dialog().title, "Order sent!");
+    choose("OK");
+    choose("Send again");
+    EXPECT_EQ(orders(), 1);
+    EXPECT_FALSE(app().dialog());
 }
 
 TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
@@ -177,12 +262,67 @@ TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
     seconds(31);
     choose("Close");
     tap(Pay);
+    choose("Send again");
     ASSERT_EQ(orders(), 2);
 
     server.reply(6500, {{"ret", "-1"}});
     net();
     EXPECT_EQ(dialog().title, "In progress");
     EXPECT_FALSE(buttonOn());
+}
+
+TEST_F(CheckoutTest, AnAcceptedOrderIsLookedUpOnTheServer)
+{
+    server.answer(6500, {{"ret", "1"}});
+    server.answer(6, {{"ordervar", "gift¦cup¦ground¦2¦1¦01/02¦02/02¦c¦d¦e¦f"}, {"orderlist", ""}});
+    // From the orders screen itself, and from another one, while the list stored is fresh.
+    for (const int from : {6, 3}) {
+        startAsMember();
+        openMenu(6);
+        openMenu(from);
+        buy(Rice);
+        openCheckout();
+        chooseDeliveryByWallet();
+        const qsizetype asked = server.posted(6).size();
+        use(Pay);
+        settle();
+        EXPECT_EQ(server.posted(6).size(), asked + 1) << from;
+        EXPECT_TRUE(onStage("order")) << from;
+        quit();
+    }
+}
+
+TEST_F(CheckoutTest, APickupTimeThatIsNoLongerOfferedIsAskedForAgain)
+{
+    server.answer(6501, {{"ret", Branches}});
+    server.answer(6500, {{"ret", "1"}});
+    checkOut();
+    use("ship.d1.btn");
+    use("ship.p1.btn");
+    use("ship.bbtn");
+    use("pop.inside.boxplace.0.bg2");
+    const auto chooseTime = [this](const QString& slot) {
+        tap("ship.bdbtn");
+        app().pickDate({2027, 3, 1});
+        choose(slot);
+    };
+
+    // 11:30 needs the order by 11:00:00.
+    chooseTime("11:30");
+    phone().clock.set({{2027, 3, 1}, {11, 0, 1}});
+    use(Pay);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_EQ(dialog().title, "Please choose the pickup time again");
+    choose("OK");
+    EXPECT_EQ(text("ship.bdtxt"), "[Please select pickup date]");
+    EXPECT_FALSE(buttonOn());
+
+    chooseTime("12:00");
+    phone().clock.set({{2027, 3, 1}, {11, 30, 0}});
+    use(Pay);
+    ASSERT_EQ(orders(), 1);
+    EXPECT_TRUE(server.lastPosted(6500)["val"].contains("|2027-03-01 12:00:00|"));
+    EXPECT_EQ(dialog().title, "Order sent!");
 }
 
 TEST_F(CheckoutTest, ABranchListOpensNothingOnceTheCheckoutIsClosed)
