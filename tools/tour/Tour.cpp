@@ -26,6 +26,15 @@ public:
         m_look(*this, name);
     }
 
+    /// With the phone turned from how it is meant to be held.
+    void seeTurned(const QString& name)
+    {
+        holdAsMeant();
+        turn();
+        m_look(*this, name);
+        turn();
+    }
+
     void see(const QString& name, const QString& afterTapOn)
     {
         tap(afterTapOn);
@@ -88,11 +97,8 @@ void paying(Leg& leg)
     leg.start();
     leg.see("card");
     // On a phone that is wider than high, the card is its landscape view already.
-    if (!leg.landscape()) {
-        leg.turn();
-        leg.see("landscape");
-        leg.turn();
-    }
+    if (!leg.landscape())
+        leg.seeTurned("landscape");
     leg.see("wallet", "card.card.btn");
     leg.see("top-up", "card.card.bg.black.btntopup");
     leg.restart({{"online", false}});
