@@ -118,9 +118,10 @@ void Visit::pastCode(const std::function<void()>& touch)
 
 void Visit::holdAsMeant()
 {
-    const QSizeF meant(m_deviceKeys["size"][0].toDouble(), m_deviceKeys["size"][1].toDouble());
-    const QSizeF size = m_app->stage().size();
-    if (!meant.isEmpty() && (meant.width() > meant.height()) != (size.width() > size.height()))
+    const QJsonArray size = m_deviceKeys.value("size").toArray();
+    const QSizeF meant(size.at(0).toDouble(), size.at(1).toDouble());
+    const QSizeF stage = m_app->stage().size();
+    if (!meant.isEmpty() && (meant.width() > meant.height()) != (stage.width() > stage.height()))
         turn();
 }
 
