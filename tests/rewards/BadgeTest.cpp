@@ -26,7 +26,7 @@ TEST(BadgeRecords, RunsAreCountedAndBadNumbersSkipped)
         {earnings({1, 1, 1, 2, 5}), {{1, 3}, {2, 1}, {5, 1}}},
         {earnings({1, 1, 2, 1}), {{1, 1}, {2, 1}}},
         {earnings({0, -3, 1000, 2'000'000'000, 999}), {{999, 1}}},
-        {"x¦y██7", {{7, 1}}},
+        {"x¦y██7█-1█" + earning(8) + "█9¦Cut short¦2027-01-02¦09:00", {{8, 1}}},
     };
     for (const auto& [text, expected] : cases) {
         std::map<int, int> counts;

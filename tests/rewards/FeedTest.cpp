@@ -96,18 +96,18 @@ TEST_F(FeedTest, BoxesAreStackedByTheirType)
     EXPECT_EQ(colourAt(32, 472), page) << "the corners are round";
 }
 
-TEST_F(FeedTest, ShortEntriesShowWhatTheyHave)
+TEST_F(FeedTest, AnEntryWithoutWhatItsRowReadsMakesNoRow)
 {
-    open("-¦¦3¦4¨b¦");
-    EXPECT_EQ(view("feed.boxplace").children, 5);
-    EXPECT_EQ(frameOf(1).height(), 720);
-    EXPECT_FALSE(view(box(1) + ".loadshow").visible);
+    open("-1¦-¨A title alone¦3¦4¨" + story("b") + "¦2¨" + story("e", "", "") + "¦");
+    EXPECT_EQ(view("feed.boxplace").children, 3);
+    EXPECT_EQ(frameOf(0).height(), 720);
+    EXPECT_FALSE(view(box(0) + ".loadshow").visible);
     EXPECT_EQ(server.downloads, QStringList());
 
-    tapAndSettle(box(2));
-    EXPECT_EQ(frameOf(4).width(), 1080);
+    tapAndSettle(box(0));
+    EXPECT_EQ(frameOf(2).width(), 1080);
 
-    server.answer(11, {{"feed", ""}});
+    server.answer(11, {{"feed", "-1"}});
     leave();
     seconds(60);
     openMenu(11);
