@@ -67,6 +67,15 @@ TEST_F(Start, AsksForPermissionsWithoutWaitingForTheAnswer)
     EXPECT_EQ(server.posted(0).size(), 2) << "a grant starts the handshake once more";
 }
 
+TEST_F(Start, APhoneWithoutRuntimePermissionsStillAsksTheServer)
+{
+    phone().permissions.available = false;
+    startAsMember();
+    EXPECT_TRUE(phone().permissions.requests.isEmpty());
+    EXPECT_EQ(server.posted(0).size(), 1);
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+}
+
 TEST_F(Start, StoresTheMenuAndProfileButNoDigestOrSeparator)
 {
     startAsMember({{"mlist", "3¦12"}, {"md5pwd", "secret"}, {"displaymsg", "a¦b→c"}});
