@@ -45,14 +45,18 @@ void Handshake::configonline()
 void Handshake::configchecknet()
 {
     m_kit.network.OFFLINE = true;
-    restore();
-    m_firstScreen.CLEARfs();
+    // A server that cannot be reached or trusted is no different from no network at all.
+    if (restore())
+        m_firstScreen.CLEARfs();
+    else
+        strand();
 }
 
 void Handshake::configcomplete(const Form& reply)
 {
     if (!reply.has("mlist"))
         return;
+    m_stranded.reset();
     m_kit.network.NETUncheck();
     if (toNumber(reply["pdpa"]) != 1 && m_kit.caches.read("card"))
         m_popups.PopOn(PopupId::Pdpa);
@@ -77,7 +81,28 @@ void Handshake::configoffline()
     if (restore())
         m_firstScreen.CLEARfs();
     else
-        m_dialogs.DIALOG_SHOW("No internet connection", "ไม่พบสัญญาณอินเทอร์เน็ต", "Close");
+        strand();
+}
+
+/// The first screen stays, and the handshake goes again once the alert is closed or the network
+/// comes back.
+void Handshake::strand()
+{
+    m_stranded = m_dialogs.alert("No internet connection", "ไม่พบสัญญาณอินเทอร์เน็ต", "Close",
+                                 [this] { retry(); });
+}
+
+void Handshake::retry()
+{
+    // The alert may be the one that is being closed, so it goes only once this is done.
+    const auto closing = std::move(m_stranded);
+    checkconfig();
+}
+
+void Handshake::reconnected()
+{
+    if (m_stranded)
+        retry();
 }
 
 void Handshake::RECONFIG()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ScreenKit.h"
+#include "device/NativeViews.h"
 
 namespace tirvo {
 
@@ -27,6 +28,8 @@ public:
     void checkconfig();
     /// After a login or a sign-up: fetches the new member's menu and profile.
     void RECONFIG();
+    /// The network is back: a start that had nothing to go on tries again.
+    void reconnected();
 
     /// The server knows this device, and the member's profile has been taken from its reply.
     Listeners<> recognised;
@@ -40,6 +43,8 @@ private:
     void configchecknet();
     void configcomplete(const Form& reply);
     void configoffline();
+    void strand();
+    void retry();
     void reconfigcomplete(const Form& reply);
 
     void take(const Form& reply);
@@ -56,6 +61,8 @@ private:
     FirstScreen& m_firstScreen;
     PopupHost& m_popups;
     Dialogs& m_dialogs;
+    /// The no-internet alert of a start with neither a server nor a stored configuration.
+    std::unique_ptr<NativeView> m_stranded;
 };
 
 } // namespace tirvo
