@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/FirstScreen.h"
 #include "core/Member.h"
+#include "core/OwedLogOut.h"
 #include "core/PopupHost.h"
 
 namespace tirvo {
@@ -18,9 +19,9 @@ bool knowsDevice(const Form& reply)
 
 Handshake::Handshake(const ScreenKit& kit, const System& system, const DeviceFacts& device,
                      Member& member, ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups,
-                     Dialogs& dialogs)
+                     Dialogs& dialogs, OwedLogOut& owedLogOut)
     : m_kit(kit), m_system(system), m_device(device), m_member(member), m_shop(shop),
-      m_firstScreen(firstScreen), m_popups(popups), m_dialogs(dialogs)
+      m_firstScreen(firstScreen), m_popups(popups), m_dialogs(dialogs), m_owedLogOut(owedLogOut)
 {
     kit.operations.add("RECONFIG", [this] { RECONFIG(); });
 }
@@ -30,8 +31,22 @@ void Handshake::checkconfig()
     m_kit.network.OFFLINE = !m_system.networkReachable();
     if (m_kit.network.OFFLINE)
         configoffline();
+    else if (m_owedLogOut.owed())
+        settleLogOut();
     else
         configonline();
+}
+
+/// The server knows the phone's member by its device id, and is told first that the last one
+/// left, so that its answer to the handshake cannot let them in again.
+void Handshake::settleLogOut()
+{
+    Server& server = m_kit.server;
+    m_kit.network.setTimeout([this] { configchecknet(); });
+    server.postCore(CoreMode::Logout, {server.uid(), server.lang()}, [this](auto&) {
+        m_owedLogOut.settle();
+        configonline();
+    });
 }
 
 void Handshake::configonline()
@@ -107,6 +122,8 @@ void Handshake::reconnected()
 
 void Handshake::RECONFIG()
 {
+    // A login or a sign-up has given the phone to its new member: the old log-out is moot.
+    m_owedLogOut.settle();
     Server& server = m_kit.server;
     server.postCore(CoreMode::Configuration, {server.uid(), server.lang()},
                     [this](const Form& reply) { reconfigcomplete(reply); });
@@ -133,6 +150,9 @@ void Handshake::take(const Form& reply)
 
 bool Handshake::restore()
 {
+    // Whatever a failed deletion left behind belongs to the member who left.
+    if (m_owedLogOut.owed())
+        return false;
     const auto config = m_kit.caches.readPair("config");
     if (!config)
         return false;

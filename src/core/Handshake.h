@@ -9,6 +9,7 @@ struct DeviceFacts;
 class Dialogs;
 class FirstScreen;
 struct Member;
+class OwedLogOut;
 class PopupHost;
 struct ShopRules;
 
@@ -22,7 +23,8 @@ class Handshake
 {
 public:
     Handshake(const ScreenKit& kit, const System& system, const DeviceFacts& device, Member& member,
-              ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups, Dialogs& dialogs);
+              ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups, Dialogs& dialogs,
+              OwedLogOut& owedLogOut);
 
     /// At the start.
     void checkconfig();
@@ -39,6 +41,7 @@ public:
     Listeners<> memberReplaced;
 
 private:
+    void settleLogOut();
     void configonline();
     void configchecknet();
     void configcomplete(const Form& reply);
@@ -61,6 +64,7 @@ private:
     FirstScreen& m_firstScreen;
     PopupHost& m_popups;
     Dialogs& m_dialogs;
+    OwedLogOut& m_owedLogOut;
     /// The no-internet alert of a start with neither a server nor a stored configuration.
     std::unique_ptr<NativeView> m_stranded;
 };

@@ -91,5 +91,43 @@ TEST_F(LogOutTest, WithoutAReplyItEndsOnTheWelcomeButtonsAndALateOneChangesNothi
     EXPECT_TRUE(onStage("card"));
 }
 
+TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
+{
+    // The server takes the phone for its last member until it hears of the log-out.
+    bool loggedOut = false;
+    startAsMember();
+    server.answerWith(0, [&](const Form&) {
+        return loggedOut ? Form{{"pdpa", "1"}, {"mlist", "-1"}} : memberConfig();
+    });
+    logOut();
+    seconds(35);
+    choose("Close");
+    ASSERT_TRUE(shows("Log in"));
+
+    server.forgetRequests();
+    restart();
+    EXPECT_EQ(server.modes(), QList{2003}) << "the log-out goes first, and again";
+    EXPECT_EQ(dialog().title, "No internet connection");
+    EXPECT_FALSE(onStage("card"));
+    EXPECT_EQ(qrOnStage(), "");
+
+    server.answerWith(2003, [&](const Form&) {
+        loggedOut = true;
+        return Form{{"ret", "1"}};
+    });
+    choose("Close");
+    seconds(4);
+    EXPECT_EQ(server.modes(), (QList{2003, 2003, 0}));
+    EXPECT_TRUE(shows("Log in"));
+    EXPECT_FALSE(onStage("card") || shows("Mali"));
+    EXPECT_EQ(qrOnStage(), "");
+
+    logInAsSomeoneElse();
+    EXPECT_TRUE(shows("Niran"));
+    server.forgetRequests();
+    restart();
+    EXPECT_EQ(server.modes().first(), 0) << "nothing is owed any more";
+}
+
 } // namespace
 } // namespace tirvo
