@@ -45,6 +45,9 @@ void Handshake::settleLogOut()
     m_kit.network.setTimeout([this] { configchecknet(); });
     server.postCore(CoreMode::Logout, {server.uid(), server.lang()}, [this](auto&) {
         m_owedLogOut.settle();
+        // The picture that the logo fetched may have been the one of the member who left.
+        m_kit.caches.eraseAll();
+        memberReplaced.notify();
         configonline();
     });
 }

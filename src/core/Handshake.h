@@ -37,7 +37,8 @@ public:
     Listeners<> recognised;
     /// The member's profile has been read from "config.cache" instead.
     Listeners<> restored;
-    /// What was stored belonged to a member who never logged out, and has been deleted.
+    /// What the phone held of an earlier member, whom the server no longer takes it for, has been
+    /// deleted.
     Listeners<> memberReplaced;
 
 private:

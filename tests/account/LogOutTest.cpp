@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
+#include "core/Formats.h"
 #include "support/AppTest.h"
 
 #include <QDir>
@@ -104,6 +105,8 @@ TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
     choose("Close");
     ASSERT_TRUE(shows("Log in"));
 
+    const QString portrait = "AppProfile/PF-" + md5(phone().system.about.id) + ".img";
+    server.serve(portrait, tinyPng());
     server.forgetRequests();
     restart();
     EXPECT_EQ(server.modes(), QList{2003}) << "the log-out goes first, and again";
@@ -113,6 +116,7 @@ TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
 
     server.answerWith(2003, [&](const Form&) {
         loggedOut = true;
+        server.holdFile(portrait);
         return Form{{"ret", "1"}};
     });
     choose("Close");
@@ -124,6 +128,8 @@ TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
 
     logInAsSomeoneElse();
     EXPECT_TRUE(shows("Niran"));
+    EXPECT_EQ(view("pf.imgplace").children, 0) << "the picture that came before the log-out";
+    EXPECT_FALSE(phone().privateStorage.read("QV/CachesImg/Profile/pf.img"));
     server.forgetRequests();
     restart();
     EXPECT_EQ(server.modes().first(), 0) << "nothing is owed any more";
