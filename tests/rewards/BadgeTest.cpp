@@ -112,18 +112,19 @@ TEST_F(BadgeTest, PicturesComeOneAtATimeAfterTheSlideAndOnlyOnce)
     EXPECT_EQ(server.downloads, QStringList({"Badges/1.png", "Badges/2.png"}));
 
     server.deliver("Badges/2.png", std::nullopt);
-    tap("badge.txt");
     settle();
-    EXPECT_EQ(server.downloads.size(), 2) << "a failure ends the pass";
-    EXPECT_TRUE(view(box(5) + ".loadshow").visible);
+    EXPECT_EQ(server.downloads.size(), 3) << "a failed picture is skipped at once";
+    EXPECT_TRUE(view(box(2) + ".loadshow").visible);
+    EXPECT_EQ(view(box(5) + ".imgover").children, 1);
 
     server.serve("Badges/2.png", tinyPng());
-    restart();
     server.forgetRequests();
+    openMenu(3);
     tap("m4");
-    EXPECT_EQ(view(box(1) + ".imgover").children, 1);
+    EXPECT_EQ(view(box(5) + ".imgover").children, 1);
     settle();
-    EXPECT_EQ(server.downloads, QStringList({"Badges/2.png", "Badges/5.png"}));
+    EXPECT_EQ(server.downloads, QStringList({"Badges/2.png"})) << "and tried on the next visit";
+    EXPECT_EQ(view(box(2) + ".imgover").children, 1);
 }
 
 TEST_F(BadgeTest, ATapDuringTheSlideInCostsNeitherThePicturesNorTheSlide)

@@ -114,24 +114,26 @@ TEST_F(FeedTest, AnEntryWithoutWhatItsRowReadsMakesNoRow)
     EXPECT_TRUE(shows("No news"));
 }
 
-TEST_F(FeedTest, PicturesComeInOrderAndAFailureWaitsForTheNextSettle)
+TEST_F(FeedTest, PicturesComeInOrderAndFailuresAreSkippedUntilTheNextVisit)
 {
     open("1¨" + story("a", "", "a-over.png") + "¦4¨" + story("b", "b-back.png", "lost.png") + "¨" +
-         story("c"));
-    EXPECT_EQ(server.downloads, QStringList({"a-over.png", "b-back.png", "lost.png"}));
+         story("c", "gone.png", "c-over.png"));
+    EXPECT_EQ(server.downloads,
+              QStringList({"a-over.png", "b-back.png", "lost.png", "gone.png", "c-over.png"}));
     EXPECT_FALSE(view(box(0) + ".loadshow").visible);
     EXPECT_TRUE(view(box(1) + ".loadshow").visible);
+    EXPECT_FALSE(view(box(2) + ".loadshow").visible);
 
     server.forgetRequests();
     dragBy(-50);
-    EXPECT_EQ(server.downloads, QStringList({"c-back.png", "c-over.png"}));
+    EXPECT_EQ(server.downloads, QStringList()) << "not again in the same visit";
 
     restart();
     server.forgetRequests();
     openMenu(11);
     EXPECT_EQ(server.modes(), QList<int>());
-    EXPECT_EQ(server.downloads, QStringList{"lost.png"});
-    EXPECT_EQ(colourAt(800, 1800), Qt::green);
+    EXPECT_EQ(server.downloads, QStringList({"lost.png", "gone.png"}));
+    EXPECT_EQ(colourAt(300, 1800), Qt::green) << "the stored pictures show";
 }
 
 TEST_F(FeedTest, AnAnimationPlaysAndIsStoredAsItCame)

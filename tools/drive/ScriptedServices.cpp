@@ -41,6 +41,12 @@ void ScriptedSystem::setDark(bool wanted)
         fire(events.stateChanged);
 }
 
+void ScriptedSystem::setOnline(bool wanted)
+{
+    if (!std::exchange(online, wanted) && wanted)
+        fire(events.reconnected);
+}
+
 bool ScriptedPermissions::granted(const QStringList& names) const
 {
     return std::ranges::none_of(names, [&](const QString& n) { return withheld.contains(n); });

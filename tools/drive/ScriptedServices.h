@@ -39,6 +39,8 @@ public:
 
     /// Changes the style, and tells the app.
     void setDark(bool wanted);
+    /// Tells the app when the network comes back.
+    void setOnline(bool wanted);
 
     PhoneFacts about;
     bool dark = false;
