@@ -8,6 +8,7 @@ namespace tirvo {
 
 void SampleShop::post(const QString& url, const Form& form, Replied replied)
 {
+    fire(onPost, url, form);
     Form reply;
     if (url.endsWith("App_Core.php")) {
         reply = ask(form);
@@ -18,12 +19,13 @@ void SampleShop::post(const QString& url, const Form& form, Replied replied)
     m_answers += [replied, reply] { fire(replied, reply); };
 }
 
-void SampleShop::upload(const QString&, const Form& form, const QString&, const QString& filePath,
-                        std::function<void()> done)
+void SampleShop::upload(const QString& url, const Form& form, const QString&,
+                        const QString& filePath, std::function<void()> done)
 {
     QFile file(filePath);
     if (!file.open(QFile::ReadOnly))
         return;
+    fire(onPost, url, form);
     m_shop.upload(form, file.readAll());
     m_answers += std::move(done);
 }
