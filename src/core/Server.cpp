@@ -39,9 +39,9 @@ void Server::post(const QString& endpoint, const Form& form, Http::Replied repli
                 guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); }));
 }
 
-void Server::upload(const Form& form, const QString& filePath, Action done)
+void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)
 {
-    m_http.upload(url("App_Upload.php"), form, "file", filePath, guard(std::move(done)));
+    m_http.upload(url("App_Upload.php"), form, "file", filePath, guard(std::move(uploaded)));
 }
 
 void Server::download(const QString& url, Http::Downloaded downloaded)

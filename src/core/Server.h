@@ -57,7 +57,7 @@ public:
     Form::Field lang() const;
 
     void post(const QString& endpoint, const Form& form, Http::Replied replied = {});
-    void upload(const Form& form, const QString& filePath, Action done);
+    void upload(const Form& form, const QString& filePath, Http::Uploaded uploaded);
     void download(const QString& url, Http::Downloaded downloaded);
     QString url(const QString& path) const { return SERVERPATH + path; }
 

@@ -20,14 +20,15 @@ void SampleShop::post(const QString& url, const Form& form, Replied replied)
 }
 
 void SampleShop::upload(const QString& url, const Form& form, const QString&,
-                        const QString& filePath, std::function<void()> done)
+                        const QString& filePath, Uploaded uploaded)
 {
     QFile file(filePath);
-    if (!file.open(QFile::ReadOnly))
-        return;
-    fire(onPost, url, form);
-    m_shop.upload(form, file.readAll());
-    m_answers += std::move(done);
+    const bool opened = file.open(QFile::ReadOnly);
+    if (opened) {
+        fire(onPost, url, form);
+        m_shop.upload(form, file.readAll());
+    }
+    m_answers += [uploaded, opened] { fire(uploaded, opened); };
 }
 
 void SampleShop::download(const QString& url, Downloaded downloaded)
