@@ -44,6 +44,7 @@ void LogOut::forgetMember()
 {
     // A reply that is still on its way would write the member's data back.
     m_kit.server.dropReplies();
+    m_kit.server.forgetAll();
     m_kit.network.ReloadHide();
     m_kit.network.RunLatest.clear();
 

@@ -143,6 +143,8 @@ void Handshake::reconfigcomplete(const Form& reply)
 
 void Handshake::take(const Form& reply)
 {
+    // The handshake after a log-in takes the shop's rules too: a member who logs in on a new phone
+    // could otherwise not check out until the next start.
     m_shop.take(reply);
     m_member.TOKEN = reply["token"];
     m_member.take(reply);

@@ -22,8 +22,15 @@ Form::Field Server::lang() const
 void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
 {
     variablesCore.set("mode", QString::number(int(mode)));
+    // The server knows the member by the device id: a post without it is answered for nobody.
+    variablesCore.merge({uid(), lang()});
     variablesCore.merge(fields);
     post("App_Core.php", variablesCore, std::move(replied));
+}
+
+void Server::forgetAll()
+{
+    variablesCore = {};
 }
 
 void Server::post(const QString& endpoint, const Form& form, Http::Replied replied)
@@ -32,9 +39,9 @@ void Server::post(const QString& endpoint, const Form& form, Http::Replied repli
                 guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); }));
 }
 
-void Server::upload(const Form& form, const QString& filePath, Action done)
+void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)
 {
-    m_http.upload(url("App_Upload.php"), form, "file", filePath, guard(std::move(done)));
+    m_http.upload(url("App_Upload.php"), form, "file", filePath, guard(std::move(uploaded)));
 }
 
 void Server::download(const QString& url, Http::Downloaded downloaded)

@@ -40,7 +40,9 @@ TEST_F(LogOutTest, EmptiesThePhoneAndTheStageAndWelcomesTheNextMember)
     ASSERT_TRUE(anythingStored());
     logOut();
     EXPECT_FALSE(anythingStored());
-    EXPECT_EQ(server.lastPosted(2003)["uid"], phone().system.about.id);
+    // Nothing that the member's requests left on the form goes out with anyone else's.
+    EXPECT_EQ(server.lastPosted(2003),
+              (Form{{"mode", "2003"}, {"uid", phone().system.about.id}, {"lang", "0"}}));
     settle();
     EXPECT_EQ(app().texts(), QStringList());
     EXPECT_FALSE(view("coverall").visible);

@@ -255,6 +255,20 @@ TEST_F(SignInTest, ASignUpIsCheckedBeforeItIsSent)
     EXPECT_EQ(text("account.nid"), "1");
 }
 
+TEST_F(SignInTest, APanelOnItsWayOutTakesNoMorePresses)
+{
+    server.answer(1004, {{"ret", "1"}});
+    open("b2");
+    signUp("0899999999", "1234");
+    ASSERT_TRUE(onStage("account"));
+    tap("account.b1");
+    tap("account.b3");
+    EXPECT_EQ(view("account.ind").frame, 1);
+    settle();
+    EXPECT_EQ(server.posted(1004).size(), 1);
+    EXPECT_EQ(server.posted(0).size(), 1);
+}
+
 TEST_F(SignInTest, TheTermsOpenInTheBrowserAndTheBoxStartsUnticked)
 {
     open("b2");

@@ -101,6 +101,26 @@ TEST_F(Start, ComesBackFromTheStoredConfigurationWithNoNetworkOrNoReply)
     EXPECT_EQ(core().shop.CONFIGSHIP, "0|0|0");
 }
 
+TEST_F(Start, AfterAnOfflineStartEveryPostStillSaysWhoAsks)
+{
+    startAsMember();
+    restart({{"online", false}});
+    app().device({{"online", true}});
+    server.forgetRequests();
+    for (const int screen : {6, 8, 9, 12, 7, 999, 11})
+        openMenu(screen);
+    app().call("PROFILEINI");
+    app().call("DELPROFILETO");
+    settle();
+
+    const QList<Form> posts = server.posted("App_Core.php");
+    ASSERT_GE(posts.size(), 8);
+    for (const Form& post : posts) {
+        EXPECT_EQ(post["uid"], phone().system.about.id) << qPrintable(post["mode"]);
+        EXPECT_EQ(post["lang"], "0") << qPrintable(post["mode"]);
+    }
+}
+
 TEST_F(Start, SaysSoWhenThereIsNothingToFallBackOnAndTriesAgainWhenTheNetworkIsBack)
 {
     app().device({{"online", false}});

@@ -84,7 +84,7 @@ public:
 
     void post(const QString& url, const Form& form, Replied replied) override;
     void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, std::function<void()> done) override;
+                const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
 private:
