@@ -21,8 +21,14 @@ Form::Field Server::lang() const
 
 void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
 {
-    variablesCore.set("mode", QString::number(int(mode)));
-    variablesCore.merge(fields);
+    // The post's own fields lead, in its sender's order, wherever an earlier post first set them.
+    Form form{{"mode", QString::number(int(mode))}};
+    form.merge(fields);
+    for (const auto& [name, value] : variablesCore.fields()) {
+        if (!form.has(name))
+            form.set(name, value);
+    }
+    variablesCore = form;
     post("App_Core.php", variablesCore, std::move(replied));
 }
 
