@@ -21,10 +21,15 @@ Form::Field Server::lang() const
 
 void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
 {
-    variablesCore.set("mode", QString::number(int(mode)));
+    // The post's own fields lead, in its sender's order, wherever an earlier post first set them.
     // The server knows the member by the device id: a post without it is answered for nobody.
-    variablesCore.merge({uid(), lang()});
-    variablesCore.merge(fields);
+    Form form{{"mode", QString::number(int(mode))}, uid(), lang()};
+    form.merge(fields);
+    for (const auto& [name, value] : variablesCore.fields()) {
+        if (!form.has(name))
+            form.set(name, value);
+    }
+    variablesCore = form;
     post("App_Core.php", variablesCore, std::move(replied));
 }
 

@@ -43,8 +43,8 @@ class Server
 public:
     Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language);
 
-    /// Sets `mode`, `uid`, `lang` and the fields on the one shared form and posts all of it: what
-    /// earlier requests have set goes out again.
+    /// Sets `mode`, `uid`, `lang` and the fields on the one shared form and posts all of it: these
+    /// first, in their order, and then what earlier requests have set, which goes out again.
     void postCore(CoreMode mode, const Form& fields = {}, Http::Replied replied = {});
     /// Takes a field off the shared form.
     void forget(const QString& field) { variablesCore.remove(field); }
