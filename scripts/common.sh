@@ -93,18 +93,19 @@ step() {
 # count_in FILE: adds the counts of another run's closing line.
 count_in() {
     local counts more_passed more_failed
-    counts=$(tail -n 1 "$1" | sed -nE 's/^([0-9]+) passed, ([0-9]+) failed.*/\1 \2/p')
+    counts=$(tail -n 1 "$1" | sed -nE 's/^Summary: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p')
     [[ $counts ]] || return 1
     read -r more_passed more_failed <<<"$counts"
     ((passed += more_passed, failed += more_failed)) || true
 }
 
-# Prints the closing line, and exits: successfully when nothing has failed.
+# Prints the closing lines, and exits: successfully when nothing has failed.
 end_steps() {
-    local line="$passed passed, $failed failed (each test, and each other step), in"
-    line+=" $(duration $((SECONDS - steps_began)))"
+    local line="Each test counts once, and so does each other step; in $(duration $((SECONDS - steps_began)))"
     ((${#failed_steps[@]} == 0)) || line+="; failed: ${failed_steps[*]}"
-    echo "$line"
+    echo "$line."
+    # Alone on its line, as test runners end.
+    echo "Summary: $passed passed, $failed failed"
     if ((failed == 0 && ${#failed_steps[@]} == 0)); then
         exit 0
     fi
