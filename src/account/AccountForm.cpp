@@ -35,11 +35,25 @@ void AccountForm::reset()
 void AccountForm::addButton(const QString& name, Action action)
 {
     const Clip button = inside[name];
-    m_buttons.add(button, {}, {.look = dimTo(PressedAlpha), .impact = ButtonManner::Impact::Never});
+    m_buttons.add(
+        button, {},
+        {.look = dimTo(PressedAlpha), .impact = ButtonManner::Impact::Never, .ready = whileOpen()});
     button.onRelease([this, action = std::move(action)](auto&) {
+        if (!isOpen())
+            return;
         m_haptics.Vibrate(Haptic::Impact);
         action();
     });
+}
+
+bool AccountForm::isOpen() const
+{
+    return !m_open || m_open();
+}
+
+std::function<bool()> AccountForm::whileOpen() const
+{
+    return [this] { return isOpen(); };
 }
 
 void AccountForm::addField(const Field& field, const Clip& placeholder)
@@ -100,10 +114,13 @@ LoginForm::LoginForm(Stage& stage, const Haptics& haptics)
 
     addButton("b1", [this] { bupdo(); });
     // The password shows only while the eye is held, wherever the finger is lifted.
-    m_buttons.add(inside["eye"], {}, {.look = [this](const Clip& eye, bool held) {
-                      eye.gotoAndStop(held ? On : Off);
-                      pwdtxt.setMasked(!held);
-                  }});
+    m_buttons.add(inside["eye"], {},
+                  {.look =
+                       [this](const Clip& eye, bool held) {
+                           eye.gotoAndStop(held ? On : Off);
+                           pwdtxt.setMasked(!held);
+                       },
+                   .ready = whileOpen()});
 }
 
 void LoginForm::reset()

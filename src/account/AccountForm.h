@@ -16,6 +16,8 @@ public:
     virtual void reset();
     void ClearBtn() { m_buttons.clear(); }
     void onClose(Action close) { addButton("b2", std::move(close)); }
+    /// The buttons take presses only while this holds: not while the panel slides away.
+    void takePressesWhile(std::function<bool()> open) { m_open = std::move(open); }
 
     const Clip inside;
 
@@ -31,6 +33,10 @@ protected:
     void showWarning(int frame = 1) const;
     void refuse();
 
+    bool isOpen() const;
+    /// For the manner of each of its buttons.
+    std::function<bool()> whileOpen() const;
+
     const Haptics& m_haptics;
     Buttons m_buttons;
 
@@ -40,6 +46,7 @@ private:
 
     Clip warn, loadshow, m_noReply;
     Timer m_patience;
+    std::function<bool()> m_open;
 };
 
 /// Asks for a user name and a password.

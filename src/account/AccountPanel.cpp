@@ -19,6 +19,8 @@ AccountPanel::AccountPanel(const ScreenKit& kit, const Clip& view, Cover& cover)
     turnTo(Frame::Login);
     login.onClose([this] { close(DismissalFrames); });
     signUp.onClose([this] { close(DismissalFrames); });
+    for (AccountForm* form : std::initializer_list<AccountForm*>{&login, &signUp})
+        form->takePressesWhile([this] { return accounton; });
     kit.operations.add("AccountOn", [this](const QString& frame) {
         AccountOn(Frame(frame.toInt()) == Frame::SignUp ? Frame::SignUp : Frame::Login);
     });

@@ -5,14 +5,15 @@
 #include "core/FirstScreen.h"
 #include "core/Layout.h"
 #include "core/Member.h"
+#include "core/OwedLogOut.h"
 #include "core/PopupHost.h"
 
 namespace tirvo {
 
 LogOut::LogOut(const ScreenKit& kit, Member& member, const Layout& layout, const Cover& cover,
-               PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen)
+               PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen, OwedLogOut& owed)
     : m_kit(kit), m_member(member), m_layout(layout), m_cover(cover), m_popups(popups),
-      m_dialogs(dialogs), m_firstScreen(firstScreen), m_patience(kit.stage.ticker())
+      m_dialogs(dialogs), m_firstScreen(firstScreen), m_owed(owed), m_patience(kit.stage.ticker())
 {
     kit.operations.add("LOGOUT", [this] { LOGOUT(); });
 }
@@ -22,10 +23,14 @@ void LogOut::LOGOUT()
     forgetMember();
     clearStage();
 
+    // Until the server has answered, it may still take this phone for the member.
+    m_owed.owe();
     Server& server = m_kit.server;
     server.postCore(CoreMode::Logout, {server.uid(), server.lang()},
                     [this, done = m_wait.guard([this] { removecomplete(); })](auto&) {
-                        // Late, it has nothing more to do than end the no-reply alert.
+                        // Even late, the server has now heard of it; and its answer ends the
+                        // no-reply alert.
+                        m_owed.settle();
                         m_dialogs.withdrawNoReply();
                         done();
                     });
@@ -39,6 +44,7 @@ void LogOut::forgetMember()
 {
     // A reply that is still on its way would write the member's data back.
     m_kit.server.dropReplies();
+    m_kit.server.forgetAll();
     m_kit.network.ReloadHide();
     m_kit.network.RunLatest.clear();
 

@@ -10,6 +10,7 @@ class Dialogs;
 class FirstScreen;
 class Layout;
 struct Member;
+class OwedLogOut;
 class PopupHost;
 
 /// Forgets the member and everything stored, clears the stage, tells the server and returns to the
@@ -18,7 +19,7 @@ class LogOut
 {
 public:
     LogOut(const ScreenKit& kit, Member& member, const Layout& layout, const Cover& cover,
-           PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen);
+           PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen, OwedLogOut& owed);
 
 private:
     void LOGOUT();
@@ -33,6 +34,7 @@ private:
     PopupHost& m_popups;
     Dialogs& m_dialogs;
     FirstScreen& m_firstScreen;
+    OwedLogOut& m_owed;
     Timer m_patience;
     Lifetime m_wait;
 };

@@ -2,16 +2,18 @@
 
 #include "account/PictureCuts.h"
 #include "core/Caches.h"
+#include "core/Dialogs.h"
 #include "core/Formats.h"
 
 namespace tirvo {
 
 MemberPicture::MemberPicture(Kind kind, QList<Holder> holders, Pictures& pictures, Server& server,
-                             Caches& caches)
+                             Caches& caches, Ticker& ticker)
     : m_kind(std::move(kind)), m_holders(std::move(holders)), m_pictures(pictures),
       m_server(server), m_caches(caches), m_source{server.url("AppProfile/" + m_kind.urlPrefix +
                                                               md5(server.uid().value) + ".img"),
-                                                   m_kind.file}
+                                                   m_kind.file},
+      m_uploadPatience(ticker)
 {
     setWaiting(false);
 }
@@ -45,14 +47,18 @@ void MemberPicture::setWaiting(bool waiting) const
         holder.loadshow.setVisible(waiting);
 }
 
-void MemberPicture::upload(const QString& filePath)
+void MemberPicture::upload(const QString& filePath, Action failed)
 {
     setWaiting(true);
+    m_uploadPatience.after(Dialogs::PatienceMilliseconds, [this, failed] { uploadFailed(failed); });
     m_server.upload({{"mode", m_kind.uploadMode}, m_server.uid(), m_server.lang()}, filePath,
-                    [this] {
+                    m_upload.guard([this, failed](bool delivered) {
+                        if (!delivered)
+                            return uploadFailed(failed);
+                        m_uploadPatience.stop();
                         deleteStored();
                         load();
-                    });
+                    }));
 }
 
 void MemberPicture::deleteStored()
@@ -97,8 +103,25 @@ void MemberPicture::failed()
     }
 }
 
+void MemberPicture::uploadFailed(const Action& failed)
+{
+    // Once the member has been told, a late answer must not change the picture after all.
+    stopUploads();
+    setWaiting(false);
+    for (const Holder& holder : std::as_const(m_holders))
+        holder.imgplacetmp.clear();
+    fire(failed);
+}
+
+void MemberPicture::stopUploads()
+{
+    m_upload.renew();
+    m_uploadPatience.stop();
+}
+
 void MemberPicture::drop()
 {
+    stopUploads();
     m_load.renew();
     m_picture.reset();
     m_fromFile = false;

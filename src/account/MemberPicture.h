@@ -2,6 +2,7 @@
 
 #include "core/Pictures.h"
 #include "core/Server.h"
+#include "display/Ticker.h"
 
 namespace tirvo {
 
@@ -31,7 +32,7 @@ public:
     };
 
     MemberPicture(Kind kind, QList<Holder> holders, Pictures& pictures, Server& server,
-                  Caches& caches);
+                  Caches& caches, Ticker& ticker);
 
     /// From the stored file, or else from the server. A failure leaves the holders as they are.
     void load();
@@ -39,8 +40,9 @@ public:
     void reloadIfOutdated();
     void setWaiting(bool waiting) const;
 
-    /// Sends the file to the server, and then loads the server's copy.
-    void upload(const QString& filePath);
+    /// Sends the file to the server, and then loads the server's copy. When the upload fails, or
+    /// no answer comes in time, the last good picture shows again and `failed` runs.
+    void upload(const QString& filePath, Action failed);
     void deleteStored();
     /// From the phone at once, and from the server.
     void remove();
@@ -54,6 +56,8 @@ public:
 private:
     void show(const Picture& picture);
     void failed();
+    void uploadFailed(const Action& failed);
+    void stopUploads();
     void drop();
 
     Kind m_kind;
@@ -66,6 +70,8 @@ private:
     bool m_fromFile = false;
     int m_edition = 0; ///< counts the times that the stored file was deleted
     Lifetime m_load;
+    Lifetime m_upload;
+    Timer m_uploadPatience;
 };
 
 } // namespace tirvo

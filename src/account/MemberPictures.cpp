@@ -1,7 +1,9 @@
 #include "account/MemberPictures.h"
 
 #include "account/ImageViewer.h"
+#include "core/Dialogs.h"
 #include "core/Handshake.h"
+#include "core/Language.h"
 #include "display/Stage.h"
 
 namespace tirvo {
@@ -42,10 +44,10 @@ MemberPictures::MemberPictures(const ScreenKit& kit, const Views& views, Picture
     : m_metrics(kit.metrics), m_viewer(viewer), profile(views.profile),
       m_camera(photos, kit.stage.worker(), kit.server),
       m_portrait({ProfilePictureFile, "PF-", "1", CoreMode::RemovePicture, PortraitPlace.size()},
-                 portraitHolders(views), pictures, kit.server, kit.caches),
+                 portraitHolders(views), pictures, kit.server, kit.caches, kit.stage.ticker()),
       m_background(
           {BackgroundPictureFile, "PB-", "2", CoreMode::RemoveBackground, BackgroundPlace.size()},
-          {backgroundHolder(profile)}, pictures, kit.server, kit.caches),
+          {backgroundHolder(profile)}, pictures, kit.server, kit.caches, kit.stage.ticker()),
       m_sheetKit{dialogs, kit.operations, kit.language, kit.haptics, m_camera},
       m_menuSheet(
           m_sheetKit, m_portrait, PortraitWording,
@@ -92,8 +94,15 @@ void MemberPictures::forget()
 
 void MemberPictures::upload(MemberPicture& picture) const
 {
-    if (!m_camera.CAMFILE.isEmpty())
-        picture.upload(m_camera.CAMFILE);
+    if (m_camera.CAMFILE.isEmpty())
+        return;
+    picture.upload(m_camera.CAMFILE, [this] {
+        const Language& language = m_sheetKit.language;
+        m_sheetKit.dialogs.DIALOG_SHOW(
+            language.langshow("The picture could not be uploaded|ไม่สามารถอัปโหลดรูปภาพได้"),
+            language.langshow("Please try again later.|กรุณาลองใหม่อีกครั้งในภายหลัง"),
+            language.langshow("Close|ปิด"));
+    });
 }
 
 void MemberPictures::pfviewpf() const

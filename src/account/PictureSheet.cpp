@@ -70,7 +70,9 @@ void PictureSheet::captured(const std::optional<Picture>& picture) const
 void PictureSheet::confirmChange() const
 {
     m_kit.haptics.Vibrate(Haptic::Impact);
-    m_kit.dialogs.DIALOG_FUNC = QString("0→%1¦0→%2").arg(m_names.upload, m_names.cancel);
+    // A tap beside the sheet counts as its close button, which must drop the preview as Cancel
+    // does: otherwise a picture that nobody confirmed would stay as if it were the member's.
+    m_kit.dialogs.DIALOG_FUNC = QString("0→%1¦0→%2¦0→%2").arg(m_names.upload, m_names.cancel);
     m_kit.dialogs.DIALOG_ACTION(
         worded("Confirm to change %1", "ยืนยันการเปลี่ยนรูป%1?"), "", "",
         worded("Confirm and update new %1|0¦Cancel|2", "ยืนยัน และตั้งเป็น%1|0¦ยกเลิก|2"));

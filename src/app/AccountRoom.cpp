@@ -21,7 +21,7 @@ AccountRoom::AccountRoom(CoreRoom& core)
       setting(core.screenKit, core.root["setting"], core.device, core.member, core.theming,
               core.faceId, core.phone.system),
       logOut(core.screenKit, core.member, core.layout, core.cover, core.popups, core.dialogs,
-             core.firstScreen)
+             core.firstScreen, core.owedLogOut)
 {
     wirePictures(core);
     wireEntry(core);

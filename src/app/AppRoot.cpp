@@ -28,11 +28,10 @@ void AppRoot::AppStart()
     core.tilt.listen(core.phone.rotation);
     core.firstScreen.playIntro(core.settings.SANDBOX);
 
-    const bool asksPermission = core.phone.permissions.supported();
-    if (asksPermission)
+    if (core.phone.permissions.supported())
         core.events.CheckPermission();
-    if (asksPermission || core.device.apple() || core.settings.SANDBOX)
-        core.handshake.checkconfig();
+    // Once on every phone: one without a permission service would otherwise stay on the logo.
+    core.handshake.checkconfig();
 }
 
 } // namespace tirvo

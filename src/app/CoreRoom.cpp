@@ -14,6 +14,7 @@ CoreRoom::CoreRoom(const Settings& settings, const Phone& phone, Stage& stage, c
         theming.DarkmodeCheck();
     });
     events.permitted.add([this] { handshake.checkconfig(); });
+    events.reconnected.add([this] { handshake.reconnected(); });
     offerOperations();
 }
 

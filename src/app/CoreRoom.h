@@ -12,6 +12,7 @@
 #include "core/Locator.h"
 #include "core/Member.h"
 #include "core/MenuBar.h"
+#include "core/OwedLogOut.h"
 #include "core/Pictures.h"
 #include "core/Popup.h"
 #include "core/Push.h"
@@ -51,6 +52,7 @@ struct CoreRoom
 
     Server server{phone.http, settings.SERVERPATH, device, language};
     Caches caches{phone.privateStorage, phone.clock};
+    OwedLogOut owedLogOut{phone.privateStorage};
     Pictures pictures{phone.privateStorage, server, stage.worker(), operations};
     Network network{stage, root, metrics, haptics, operations};
     Push push{server, device, member};
@@ -74,8 +76,8 @@ struct CoreRoom
     FirstScreen firstScreen{
         stage,    root["firstscreen"], metrics, layout, navigation, theming, haptics, server,
         pictures, phone.system};
-    Handshake handshake{screenKit, phone.system, device, member,
-                        shop,      firstScreen,  popups, dialogs};
+    Handshake handshake{screenKit,   phone.system, device,  member,    shop,
+                        firstScreen, popups,       dialogs, owedLogOut};
     void offerOperations();
 };
 

@@ -116,17 +116,18 @@ void CardRegistration::CARDREG2DO()
                 {"pwd", details.password},
                 {"pwdmd5", md5(details.password)}};
     for (const auto& [name, value] : {Form::Field{"nid", m_details.nid}, {"adr", m_details.adr}}) {
-        // The shared form may still hold that of somebody who registered earlier.
-        if (value.isEmpty())
-            server.forget(name);
-        else
+        if (!value.isEmpty())
             fields.set(name, value);
     }
 
     send(CoreMode::RegisterDetails, fields,
          [this, details](const Form& reply) { CARDREGCOMPLETED(details, reply); });
-    server.forget("pwd");
-    server.forget("pwdmd5");
+    // No later request needs them, and the password, a national id and an address must not travel
+    // with every post that follows.
+    for (const Form::Field& field : fields.fields()) {
+        if (field.name != server.uid().name)
+            server.forget(field.name);
+    }
 }
 
 void CardRegistration::CARDREGCOMPLETED(const RegistrationDetails& details, const Form& reply)

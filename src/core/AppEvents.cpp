@@ -21,6 +21,7 @@ void AppEvents::listen()
         .deactivated = [this] { m_system.setPower(System::Power::Resting); },
         .stateChanged = [this] { m_theming.DarkmodeCheck(); },
         .invoked = [this](const QStringList& arguments) { invokeHandler(arguments); },
+        .reconnected = [this] { reconnected.notify(); },
     });
 }
 

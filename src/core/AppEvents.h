@@ -25,6 +25,8 @@ public:
     void DEEPLINKACTION() { DEEPLINK.clear(); }
 
     Listeners<> permitted;
+    /// The network can be reached again.
+    Listeners<> reconnected;
 
 private:
     void invokeHandler(const QStringList& arguments);

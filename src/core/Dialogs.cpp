@@ -81,6 +81,13 @@ void Dialogs::DIALOG_SOON()
                 m_language.langshow("Close|ปิด"));
 }
 
+std::unique_ptr<NativeView> Dialogs::alert(const QString& topic, const QString& body,
+                                           const QString& close, Action closed)
+{
+    return m_service.open({Kind::Alert, topic, body, {{close, Style::Cancel}}},
+                          [closed = std::move(closed)](auto&) { fire(closed); });
+}
+
 void Dialogs::DIALOG_LOADING(const QString& topic, const QString& body)
 {
     DIALOG_LOADINGVIEW = m_service.open(

@@ -33,6 +33,9 @@ public:
     void DIALOG_DATETIME(const QString& topic, const QString& ok, const QString& close,
                          const QString& min, const QString& max, const QString& setlist);
     void DIALOG_SOON();
+    /// An alert that stays only while its owner keeps it. `closed` runs when the shopper closes it.
+    [[nodiscard]] std::unique_ptr<NativeView> alert(const QString& topic, const QString& body,
+                                                    const QString& close, Action closed);
 
     /// The one progress dialog. When patience runs out it gives way to `showNoReply`.
     void DIALOG_LOADING(const QString& topic, const QString& body);

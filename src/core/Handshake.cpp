@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/FirstScreen.h"
 #include "core/Member.h"
+#include "core/OwedLogOut.h"
 #include "core/PopupHost.h"
 
 namespace tirvo {
@@ -18,9 +19,9 @@ bool knowsDevice(const Form& reply)
 
 Handshake::Handshake(const ScreenKit& kit, const System& system, const DeviceFacts& device,
                      Member& member, ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups,
-                     Dialogs& dialogs)
+                     Dialogs& dialogs, OwedLogOut& owedLogOut)
     : m_kit(kit), m_system(system), m_device(device), m_member(member), m_shop(shop),
-      m_firstScreen(firstScreen), m_popups(popups), m_dialogs(dialogs)
+      m_firstScreen(firstScreen), m_popups(popups), m_dialogs(dialogs), m_owedLogOut(owedLogOut)
 {
     kit.operations.add("RECONFIG", [this] { RECONFIG(); });
 }
@@ -30,8 +31,25 @@ void Handshake::checkconfig()
     m_kit.network.OFFLINE = !m_system.networkReachable();
     if (m_kit.network.OFFLINE)
         configoffline();
+    else if (m_owedLogOut.owed())
+        settleLogOut();
     else
         configonline();
+}
+
+/// The server knows the phone's member by its device id, and is told first that the last one
+/// left, so that its answer to the handshake cannot let them in again.
+void Handshake::settleLogOut()
+{
+    Server& server = m_kit.server;
+    m_kit.network.setTimeout([this] { configchecknet(); });
+    server.postCore(CoreMode::Logout, {server.uid(), server.lang()}, [this](auto&) {
+        m_owedLogOut.settle();
+        // The picture that the logo fetched may have been the one of the member who left.
+        m_kit.caches.eraseAll();
+        memberReplaced.notify();
+        configonline();
+    });
 }
 
 void Handshake::configonline()
@@ -45,14 +63,18 @@ void Handshake::configonline()
 void Handshake::configchecknet()
 {
     m_kit.network.OFFLINE = true;
-    restore();
-    m_firstScreen.CLEARfs();
+    // A server that cannot be reached or trusted is no different from no network at all.
+    if (restore())
+        m_firstScreen.CLEARfs();
+    else
+        strand();
 }
 
 void Handshake::configcomplete(const Form& reply)
 {
     if (!reply.has("mlist"))
         return;
+    m_stranded.reset();
     m_kit.network.NETUncheck();
     if (toNumber(reply["pdpa"]) != 1 && m_kit.caches.read("card"))
         m_popups.PopOn(PopupId::Pdpa);
@@ -77,11 +99,34 @@ void Handshake::configoffline()
     if (restore())
         m_firstScreen.CLEARfs();
     else
-        m_dialogs.DIALOG_SHOW("No internet connection", "ไม่พบสัญญาณอินเทอร์เน็ต", "Close");
+        strand();
+}
+
+/// The first screen stays, and the handshake goes again once the alert is closed or the network
+/// comes back.
+void Handshake::strand()
+{
+    m_stranded = m_dialogs.alert("No internet connection", "ไม่พบสัญญาณอินเทอร์เน็ต", "Close",
+                                 [this] { retry(); });
+}
+
+void Handshake::retry()
+{
+    // The alert may be the one that is being closed, so it goes only once this is done.
+    const auto closing = std::move(m_stranded);
+    checkconfig();
+}
+
+void Handshake::reconnected()
+{
+    if (m_stranded)
+        retry();
 }
 
 void Handshake::RECONFIG()
 {
+    // A login or a sign-up has given the phone to its new member: the old log-out is moot.
+    m_owedLogOut.settle();
     Server& server = m_kit.server;
     server.postCore(CoreMode::Configuration, {server.uid(), server.lang()},
                     [this](const Form& reply) { reconfigcomplete(reply); });
@@ -98,6 +143,8 @@ void Handshake::reconfigcomplete(const Form& reply)
 
 void Handshake::take(const Form& reply)
 {
+    // The handshake after a log-in takes the shop's rules too: a member who logs in on a new phone
+    // could otherwise not check out until the next start.
     m_shop.take(reply);
     m_member.TOKEN = reply["token"];
     m_member.take(reply);
@@ -108,6 +155,9 @@ void Handshake::take(const Form& reply)
 
 bool Handshake::restore()
 {
+    // Whatever a failed deletion left behind belongs to the member who left.
+    if (m_owedLogOut.owed())
+        return false;
     const auto config = m_kit.caches.readPair("config");
     if (!config)
         return false;

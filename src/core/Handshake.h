@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ScreenKit.h"
+#include "device/NativeViews.h"
 
 namespace tirvo {
 
@@ -8,6 +9,7 @@ struct DeviceFacts;
 class Dialogs;
 class FirstScreen;
 struct Member;
+class OwedLogOut;
 class PopupHost;
 struct ShopRules;
 
@@ -21,25 +23,32 @@ class Handshake
 {
 public:
     Handshake(const ScreenKit& kit, const System& system, const DeviceFacts& device, Member& member,
-              ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups, Dialogs& dialogs);
+              ShopRules& shop, FirstScreen& firstScreen, PopupHost& popups, Dialogs& dialogs,
+              OwedLogOut& owedLogOut);
 
     /// At the start.
     void checkconfig();
     /// After a login or a sign-up: fetches the new member's menu and profile.
     void RECONFIG();
+    /// The network is back: a start that had nothing to go on tries again.
+    void reconnected();
 
     /// The server knows this device, and the member's profile has been taken from its reply.
     Listeners<> recognised;
     /// The member's profile has been read from "config.cache" instead.
     Listeners<> restored;
-    /// What was stored belonged to a member who never logged out, and has been deleted.
+    /// What the phone held of an earlier member, whom the server no longer takes it for, has been
+    /// deleted.
     Listeners<> memberReplaced;
 
 private:
+    void settleLogOut();
     void configonline();
     void configchecknet();
     void configcomplete(const Form& reply);
     void configoffline();
+    void strand();
+    void retry();
     void reconfigcomplete(const Form& reply);
 
     void take(const Form& reply);
@@ -56,6 +65,9 @@ private:
     FirstScreen& m_firstScreen;
     PopupHost& m_popups;
     Dialogs& m_dialogs;
+    OwedLogOut& m_owedLogOut;
+    /// The no-internet alert of a start with neither a server nor a stored configuration.
+    std::unique_ptr<NativeView> m_stranded;
 };
 
 } // namespace tirvo

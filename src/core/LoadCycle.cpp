@@ -25,9 +25,12 @@ std::optional<CachePair> LoadCycle::fromCache()
 
 void LoadCycle::request(Complete complete, Waiting waiting)
 {
-    if (waiting == Waiting::WithSpinner)
+    // A quiet load has no time-out of its own, and the screen that is open by the time it is sent
+    // keeps the time-out's fallback.
+    if (waiting == Waiting::WithSpinner) {
         m_kit.network.NETCheck();
-    m_kit.network.RunLatest = m_source.reader;
+        m_kit.network.RunLatest = m_source.reader;
+    }
 
     const auto replied = [this, complete = std::move(complete), waiting](const Form& reply) {
         const bool stored = !m_source.first.isEmpty();

@@ -50,8 +50,14 @@ void Navigation::callmenu()
         return;
     m_haptics.Vibrate(Haptic::Impact);
     ALLOUT();
-    if (std::ranges::count(MenuScreens, nowM) > 0)
+    if (std::ranges::count(MenuScreens, nowM) > 0) {
         tell(nowM, &Screen::enter);
+        return;
+    }
+    // Nothing is open now, so no button may stand for the screen just closed, and any entry,
+    // this one too, opens afresh.
+    tmpnowM = None;
+    m_menu.mark(findmenu(nowM));
 }
 
 void Navigation::SETM()

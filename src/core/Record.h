@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
+#include <span>
 
 namespace tirvo {
 
@@ -36,6 +38,9 @@ QList<Item> deleteArray(QList<Item> Ar, qsizetype id)
     return Ar;
 }
 
+/// What a row reads from one field of its record: any text, or a number.
+enum class Need { Text, Number };
+
 /// A text split into its fields. Those that a short record lacks read as "" and 0.
 class Record
 {
@@ -45,6 +50,10 @@ public:
         : m_fields(text.split(separator))
     {}
 
+    /// Whether it holds a field for each need, in order, with a number wherever one is needed.
+    /// A record that does not, such as the "-1" that stands for an empty list, makes no row.
+    bool fits(std::span<const Need> needs) const;
+
     QString operator[](qsizetype index) const { return m_fields.value(index); }
     double number(qsizetype index) const { return numberIn((*this)[index]); }
     int wholeNumber(qsizetype index) const { return wholeNumberIn((*this)[index]); }
@@ -53,6 +62,18 @@ public:
 private:
     QStringList m_fields;
 };
+
+/// How a list's records are joined, how many of them a screen takes, and what each must hold.
+struct ListForm
+{
+    std::span<const Need> needs;
+    qsizetype most = std::numeric_limits<qsizetype>::max();
+    QChar betweenRecords = separator::Record;
+    QChar betweenFields = separator::Field;
+};
+
+/// The records of a list that fit its form, in order, and no more than `form.most` of them.
+QList<Record> recordsIn(const QString& list, const ListForm& form);
 
 /// Makes a value fit to be one field of a cache file, where a separator would shift the rest.
 QString withoutSeparators(QString value);

@@ -21,9 +21,21 @@ Form::Field Server::lang() const
 
 void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
 {
-    variablesCore.set("mode", QString::number(int(mode)));
-    variablesCore.merge(fields);
+    // The post's own fields lead, in its sender's order, wherever an earlier post first set them.
+    // The server knows the member by the device id: a post without it is answered for nobody.
+    Form form{{"mode", QString::number(int(mode))}, uid(), lang()};
+    form.merge(fields);
+    for (const auto& [name, value] : variablesCore.fields()) {
+        if (!form.has(name))
+            form.set(name, value);
+    }
+    variablesCore = form;
     post("App_Core.php", variablesCore, std::move(replied));
+}
+
+void Server::forgetAll()
+{
+    variablesCore = {};
 }
 
 void Server::post(const QString& endpoint, const Form& form, Http::Replied replied)
@@ -32,9 +44,9 @@ void Server::post(const QString& endpoint, const Form& form, Http::Replied repli
                 guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); }));
 }
 
-void Server::upload(const Form& form, const QString& filePath, Action done)
+void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)
 {
-    m_http.upload(url("App_Upload.php"), form, "file", filePath, guard(std::move(done)));
+    m_http.upload(url("App_Upload.php"), form, "file", filePath, guard(std::move(uploaded)));
 }
 
 void Server::download(const QString& url, Http::Downloaded downloaded)

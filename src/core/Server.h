@@ -43,18 +43,21 @@ class Server
 public:
     Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language);
 
-    /// Sets `mode` and the fields on the one shared form and posts all of it: what earlier requests
-    /// have set goes out again.
+    /// Sets `mode`, `uid`, `lang` and the fields on the one shared form and posts all of it: these
+    /// first, in their order, and then what earlier requests have set, which goes out again.
     void postCore(CoreMode mode, const Form& fields = {}, Http::Replied replied = {});
     /// Takes a field off the shared form.
     void forget(const QString& field) { variablesCore.remove(field); }
+    /// Empties the shared form, so that nothing of one member's requests goes out with the next
+    /// member's.
+    void forgetAll();
 
     // The fields that say who is asking, to begin or end a request's own with.
     Form::Field uid() const;
     Form::Field lang() const;
 
     void post(const QString& endpoint, const Form& form, Http::Replied replied = {});
-    void upload(const Form& form, const QString& filePath, Action done);
+    void upload(const Form& form, const QString& filePath, Http::Uploaded uploaded);
     void download(const QString& url, Http::Downloaded downloaded);
     QString url(const QString& path) const { return SERVERPATH + path; }
 

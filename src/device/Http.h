@@ -15,13 +15,16 @@ public:
     using Replied = std::function<void(const Form&)>;
     /// Always runs; with nothing when the download failed.
     using Downloaded = std::function<void(const std::optional<QByteArray>&)>;
+    /// Always runs; true for a 2xx reply, false for an error status, a lost connection or a file
+    /// that could not be sent.
+    using Uploaded = std::function<void(bool delivered)>;
 
     virtual ~Http() = default;
 
     virtual void post(const QString& url, const Form& form, Replied replied) = 0;
-    /// Posts the fields and the file as a multipart form. `done` runs for any 2xx reply.
+    /// Posts the fields and the file as a multipart form.
     virtual void upload(const QString& url, const Form& form, const QString& partName,
-                        const QString& filePath, std::function<void()> done) = 0;
+                        const QString& filePath, Uploaded uploaded) = 0;
     virtual void download(const QString& url, Downloaded downloaded) = 0;
 };
 

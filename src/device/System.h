@@ -45,6 +45,8 @@ public:
         std::function<void()> stateChanged;
         /// The app was opened by a link.
         std::function<void(const QStringList& arguments)> invoked;
+        /// The network can be reached again after it could not.
+        std::function<void()> reconnected;
     };
 
     virtual ~System() = default;

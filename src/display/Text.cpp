@@ -3,6 +3,8 @@
 #include "display/Input.h"
 #include "display/Scene.h"
 
+#include <QColor>
+#include <QMetaMethod>
 #include <QRegularExpressionValidator>
 #include <QTextDocumentFragment>
 
@@ -33,10 +35,12 @@ QString withOrdinaryMarks(QString text)
 }
 
 /// One unbroken line reads better than a stroke of its own over each character.
-QString withStrikes(QString markup)
+QString withStrikes(QString markup, const std::optional<QColor>& colour)
 {
     static const QRegularExpression struck("(\u0336*(?:(?:&\\w+;|[^\u0336<> ])\u0336+)+)");
-    return markup.replace(struck, "<s>\\1</s>").remove(Stroke);
+    const QString strike =
+        colour ? "<font color=\"" + colour->name() + "\"><s>\\1</s></font>" : QString("<s>\\1</s>");
+    return markup.replace(struck, strike).remove(Stroke);
 }
 
 void draw(QQuickItem* item, const QString& text, int format)
@@ -47,6 +51,67 @@ void draw(QQuickItem* item, const QString& text, int format)
         item->setProperty("textFormat", format);
     }
     item->setProperty("text", text);
+}
+
+/// Draws the struck runs of a text in the colour that its view gives them, and draws them again
+/// whenever that colour changes, as it does all through a change of theme.
+class StruckColour : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char Property[] = "struckColor";
+
+    /// Markup that still has its strokes.
+    static void draw(QQuickItem* item, const QString& markup)
+    {
+        StruckColour* colour = of(item);
+        if (!colour)
+            colour = new StruckColour(item);
+        colour->m_markup = markup;
+        colour->redraw();
+    }
+
+    /// The item shows a text without strokes now.
+    static void forget(QQuickItem* item)
+    {
+        if (StruckColour* colour = of(item))
+            colour->m_markup.reset();
+    }
+
+private Q_SLOTS:
+    void redraw()
+    {
+        if (m_markup)
+            tirvo::draw(m_item, withStrikes(*m_markup, colour()), StyledText);
+    }
+
+private:
+    explicit StruckColour(QQuickItem* item) : QObject(item), m_item(item)
+    {
+        const QMetaObject* type = item->metaObject();
+        const QMetaMethod changed = type->property(type->indexOfProperty(Property)).notifySignal();
+        connect(item, changed, this, metaObject()->method(metaObject()->indexOfSlot("redraw()")));
+    }
+
+    static StruckColour* of(QQuickItem* item)
+    {
+        return item->findChild<StruckColour*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    QColor colour() const { return m_item->property(Property).value<QColor>(); }
+
+    QQuickItem* m_item;
+    std::optional<QString> m_markup;
+};
+
+/// Markup that may still hold strokes.
+void drawStyled(QQuickItem* item, const QString& markup)
+{
+    if (item->metaObject()->indexOfProperty(StruckColour::Property) >= 0)
+        StruckColour::draw(item, markup);
+    else
+        draw(item, withStrikes(markup, std::nullopt), StyledText);
 }
 
 } // namespace
@@ -69,10 +134,12 @@ void Text::setText(const QString& text) const
         return;
     node()->text = text;
     const QString drawn = withOrdinaryMarks(text);
-    if (drawn.contains(Stroke))
-        draw(item(), withStrikes(drawn.toHtmlEscaped()), StyledText);
-    else
+    if (drawn.contains(Stroke)) {
+        drawStyled(item(), drawn.toHtmlEscaped());
+    } else {
+        StruckColour::forget(item());
         draw(item(), drawn, PlainText);
+    }
 }
 
 void Text::setMarkup(const QString& markup) const
@@ -80,7 +147,7 @@ void Text::setMarkup(const QString& markup) const
     if (!*this)
         return;
     node()->text = QTextDocumentFragment::fromHtml(markup).toPlainText();
-    draw(item(), withStrikes(withOrdinaryMarks(markup)), StyledText);
+    drawStyled(item(), withOrdinaryMarks(markup));
 }
 
 Field::Field(const Clip& clip) : Clip(clip)
@@ -137,3 +204,5 @@ void Field::onEnter(Action action) const
 }
 
 } // namespace tirvo
+
+#include "Text.moc"

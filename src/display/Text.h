@@ -14,7 +14,8 @@ public:
     using Clip::text;
     /// What was set, without any markup.
     QString text() const;
-    /// Always plain, whatever it holds. A run of characters under U+0336 is drawn struck through.
+    /// Always plain, whatever it holds. A run of characters under U+0336 is drawn struck through,
+    /// in the colour of the view's `struckColor` where it declares one.
     void setText(const QString& text) const;
     /// For markup that the app itself has built: <b>, <font color> and the like.
     void setMarkup(const QString& markup) const;

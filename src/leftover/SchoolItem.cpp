@@ -29,14 +29,18 @@ SchoolItem::SchoolItem(Stage& stage, SchoolPictures& pictures, const Kind& kind)
 
 void SchoolItem::ShowIcon(const QString& id) const
 {
+    if (!m_icon)
+        return;
     const Clip box = view().find("box");
-    m_pictures.loadIcon((box ? box : view())["imgplace"], m_icon.value(), id,
+    m_pictures.loadIcon((box ? box : view())["imgplace"], *m_icon, id,
                         PictureSource::Keeping::Stored);
 }
 
 void SchoolItem::ShowIcon2(const QString& id) const
 {
-    m_pictures.loadIcon(view()["imgplace2"], m_icon.value(), id, PictureSource::Keeping::ReadOnly);
+    const Clip holder = view().find("imgplace2");
+    if (m_icon && holder)
+        m_pictures.loadIcon(holder, *m_icon, id, PictureSource::Keeping::ReadOnly);
 }
 
 void SchoolItem::PFLoad(const QString& user) const

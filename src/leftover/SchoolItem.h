@@ -22,7 +22,7 @@ public:
 
     SchoolItem(Stage& stage, SchoolPictures& pictures, const Kind& kind);
 
-    // Each is only for the kinds that have a place for its picture.
+    // Each does nothing on a kind that has no place for its picture.
     void ShowIcon(const QString& id) const;
     /// Reads the file that `ShowIcon` keeps, but never writes it.
     void ShowIcon2(const QString& id) const;

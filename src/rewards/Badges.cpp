@@ -37,8 +37,7 @@ Badges parseBadges(const QString& badgevar)
 {
     Badges badges;
     int previous = 0;
-    for (const QString& text : splitList(badgevar, separator::Record)) {
-        const Record record(text);
+    for (const Record& record : recordsIn(badgevar, {.needs = BadgeNeeds})) {
         const int number = record.wholeNumber(0);
         if (number < 1 || number > HighestNumber)
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "core/Record.h"
 
+#include <array>
 #include <map>
 
 namespace tirvo {
@@ -24,6 +25,11 @@ struct BadgeEntry
 
 /// The earned badges by their number.
 using Badges = std::map<int, BadgeEntry>;
+
+/// What a badge's box and pop-up read from an earning: number, name, date, time and description.
+/// Its type, after them, is kept where it is sent but shown nowhere.
+inline constexpr std::array BadgeNeeds{Need::Number, Need::Text, Need::Text, Need::Text,
+                                       Need::Text};
 
 /// Reads the server's records, one for each earning. Those of one badge follow each other.
 Badges parseBadges(const QString& badgevar);

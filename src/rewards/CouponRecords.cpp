@@ -12,15 +12,11 @@ namespace {
 constexpr int MostRecords = 2000;
 constexpr int GaugeHiddenFrom = 90;
 
-QList<Record> recordsIn(const QString& list, QChar betweenRecords, QChar betweenFields)
+/// A list whose first record is "-1" is empty, whatever follows.
+QList<Record> listedIn(const QString& list, const ListForm& form)
 {
-    const QStringList texts = list.split(betweenRecords, Qt::SkipEmptyParts).mid(0, MostRecords);
-    QList<Record> records;
-    if (texts.value(0) != "-1") {
-        for (const QString& text : texts)
-            records += Record(text, betweenFields);
-    }
-    return records;
+    return list.section(form.betweenRecords, 0, 0) == "-1" ? QList<Record>()
+                                                           : recordsIn(list, form);
 }
 
 } // namespace
@@ -28,7 +24,7 @@ QList<Record> recordsIn(const QString& list, QChar betweenRecords, QChar between
 QList<RewardRecord> RewardRecord::listIn(const QString& couponlist)
 {
     QList<RewardRecord> rewards;
-    for (const Record& r : recordsIn(couponlist, separator::Record, separator::Field))
+    for (const Record& r : listedIn(couponlist, {.needs = Needs, .most = MostRecords}))
         rewards.append({r[0], r.number(1), r.number(2), r[3], r.number(4), r.number(5)});
     return rewards;
 }
@@ -54,7 +50,10 @@ std::optional<QuotaGauge> RewardRecord::gauge() const
 QList<CouponRecord> CouponRecord::listIn(const QString& couponvar)
 {
     QList<CouponRecord> coupons;
-    for (const Record& c : recordsIn(couponvar, separator::Field, separator::Pair))
+    for (const Record& c : listedIn(couponvar, {.needs = Needs,
+                                               .most = MostRecords,
+                                               .betweenRecords = separator::Field,
+                                               .betweenFields = separator::Pair}))
         coupons.append({c[0], c[1], c[2], c.number(3) == 1, c.number(3) == -1});
     return coupons;
 }

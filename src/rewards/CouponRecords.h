@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QDateTime>
-#include <QList>
+#include "core/Record.h"
 
+#include <QDateTime>
+
+#include <array>
 #include <optional>
 
 namespace tirvo {
@@ -27,6 +29,10 @@ struct QuotaGauge
 /// Something that points can buy.
 struct RewardRecord
 {
+    /// What its row reads: id, points, amount, name, quota and coupons taken.
+    static constexpr std::array Needs{Need::Text, Need::Number, Need::Number,
+                                      Need::Text, Need::Number, Need::Number};
+
     static QList<RewardRecord> listIn(const QString& couponlist);
 
     CouponState state(double pointsHeld) const;
@@ -44,6 +50,9 @@ struct RewardRecord
 /// A reward that the member has redeemed.
 struct CouponRecord
 {
+    /// What its row reads: the reward's id, the code, the expiry and the state.
+    static constexpr std::array Needs{Need::Text, Need::Text, Need::Text, Need::Text};
+
     static QList<CouponRecord> listIn(const QString& couponvar);
 
     CouponState state(const QDateTime& now) const;

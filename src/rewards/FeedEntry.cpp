@@ -1,7 +1,5 @@
 #include "rewards/FeedEntry.h"
 
-#include "core/Record.h"
-
 namespace tirvo {
 namespace {
 
@@ -14,19 +12,37 @@ FeedStory storyAt(const Record& record, int at)
     return {record[at], record[at + 1], record[at + 2], record[at + 3], record[at + 4]};
 }
 
-FeedEntry entryOf(const Record& record)
+FeedEntry::Type typeOf(const QString& field)
 {
     using enum FeedEntry::Type;
-    const QString type = record[0];
-    if (type == "-")
-        return {.type = Header, .title = record[1], .subtitle = record[2]};
+    if (field == "-")
+        return Header;
+    if (field == "4")
+        return Pair;
+    return field == "1" ? Large : Medium;
+}
+
+std::span<const Need> needsOf(FeedEntry::Type type)
+{
+    using enum FeedEntry::Type;
+    if (type == Header)
+        return FeedEntry::HeaderNeeds;
+    return type == Pair ? std::span<const Need>(FeedEntry::PairNeeds) : FeedEntry::BoxNeeds;
+}
+
+std::optional<FeedEntry> entryOf(const Record& record)
+{
+    using enum FeedEntry::Type;
+    const FeedEntry::Type type = typeOf(record[0]);
+    if (!record.fits(needsOf(type)))
+        return std::nullopt;
+    if (type == Header)
+        return FeedEntry{.type = Header, .title = record[1], .subtitle = record[2]};
 
     QList<FeedStory> stories{storyAt(record, FirstStory)};
-    if (type != "4")
-        return {.type = type == "1" ? Large : Medium, .stories = stories};
-    if (record.size() > SecondStory)
+    if (type == Pair)
         stories += storyAt(record, SecondStory);
-    return {.type = Pair, .stories = stories};
+    return FeedEntry{.type = type, .stories = stories};
 }
 
 } // namespace
@@ -34,8 +50,12 @@ FeedEntry entryOf(const Record& record)
 QList<FeedEntry> parseFeed(const QString& feed)
 {
     QList<FeedEntry> entries;
-    for (const QString& text : feed.split(separator::Field, Qt::SkipEmptyParts).mid(0, MostEntries))
-        entries += entryOf(Record(text, separator::Detail));
+    for (const QString& text : splitList(feed, separator::Field)) {
+        if (entries.size() == MostEntries)
+            break;
+        if (const auto entry = entryOf(Record(text, separator::Detail)))
+            entries += *entry;
+    }
     return entries;
 }
 

@@ -25,17 +25,19 @@ void PictureQueue::showStored()
 
 void PictureQueue::download()
 {
+    // A picture that fails is dropped, so that it holds up none behind it; the next build queues
+    // it again.
     if (!m_jobs.isEmpty())
         load(m_jobs.takeFirst(), [this] { download(); });
 }
 
-void PictureQueue::load(const Job& job, Action arrived)
+void PictureQueue::load(const Job& job, const Action& next)
 {
     const auto show = [this, job](const Picture& picture) {
         m_decoded.insert(job.source.file, picture.packed());
         job.show(picture);
     };
-    m_pictures.load(job.holder, job.source, {.show = show, .arrived = std::move(arrived)});
+    m_pictures.load(job.holder, job.source, {.show = show, .arrived = next, .failed = next});
 }
 
 } // namespace tirvo

@@ -26,11 +26,12 @@ public:
 
     /// The cache pass. It waits for no file.
     void showStored();
-    /// Starts a chain of downloads, which runs until no job is left or one of them fails.
+    /// Starts a chain of downloads, which runs until no job is left.
     void download();
 
 private:
-    void load(const Job& job, Action arrived = {});
+    /// `next` runs once the picture has come or failed.
+    void load(const Job& job, const Action& next = {});
 
     Pictures& m_pictures;
     QList<Job> m_jobs;

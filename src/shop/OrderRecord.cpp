@@ -1,7 +1,6 @@
 #include "shop/OrderRecord.h"
 
 #include "core/Formats.h"
-#include "core/Record.h"
 
 namespace tirvo {
 namespace {
@@ -14,9 +13,7 @@ constexpr int MostOrders = 5000;
 QList<OrderRecord> OrderRecord::parseList(const QString& text)
 {
     QList<OrderRecord> orders;
-    for (const QString& entry :
-         text.split(separator::Record, Qt::SkipEmptyParts).mid(0, MostOrders)) {
-        const Record record(entry);
+    for (const Record& record : recordsIn(text, {.needs = Needs, .most = MostOrders})) {
         orders.append({.dateAndTime = record[0] + ' ' + record[1],
                        .status = record.wholeNumber(2),
                        .bill = ZEROPAD(record[3], 4) + ZEROPAD(record[4], 8),

@@ -1,13 +1,20 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "core/Record.h"
+
+#include <array>
 
 namespace tirvo {
 
 /// One of the member's orders, or a booking that is still to be picked up.
 struct OrderRecord
 {
+    /// What its row reads: date, time, status, branch, bill, place, items, total, a field that it
+    /// skips, and the points or the booking's mark.
+    static constexpr std::array Needs{Need::Text,   Need::Text, Need::Number, Need::Number,
+                                      Need::Number, Need::Text, Need::Number, Need::Number,
+                                      Need::Text,   Need::Text};
+
     static QList<OrderRecord> parseList(const QString& text);
 
     bool booking() const { return pointget == "X"; }

@@ -1,7 +1,5 @@
 #include "shop/ProductRecords.h"
 
-#include "core/Record.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,25 +12,23 @@ constexpr double MostPacks = 1e9;
 /// 0.3 kg are three packs of 0.1 kg, although the division gives a hair less.
 constexpr double DivisionSlack = 1e-9;
 
-/// What has no fields, a refusal's "-1" or the blank behind a last separator, is no record.
-QStringList recordsIn(const QString& list)
-{
-    return splitList(list, separator::Record).filter(QString(separator::Field)).mid(0, MostRecords);
-}
-
 } // namespace
 
 PackRecord PackRecord::parse(const QString& text)
 {
-    const Record r(text);
+    return of(Record(text));
+}
+
+PackRecord PackRecord::of(const Record& r)
+{
     return {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10]};
 }
 
 QList<PackRecord> PackRecord::parseList(const QString& text)
 {
     QList<PackRecord> packs;
-    for (const QString& record : recordsIn(text))
-        packs += parse(record);
+    for (const Record& record : recordsIn(text, {.needs = Needs, .most = MostRecords}))
+        packs += of(record);
     std::ranges::stable_sort(packs, {}, [](const PackRecord& one) { return numberIn(one.unit); });
     return packs;
 }
@@ -60,8 +56,7 @@ QString ProductRecord::text() const
 QList<BranchRecord> BranchRecord::parseList(const QString& text)
 {
     QList<BranchRecord> branches;
-    for (const QString& record : recordsIn(text)) {
-        const Record r(record);
+    for (const Record& r : recordsIn(text, {.needs = Needs, .most = MostRecords})) {
         branches +=
             {.bid = r[0], .lat = r[1], .lon = r[2], .n = r[3], .bcode = r[5], .stock = r[6]};
     }

@@ -1,13 +1,19 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "core/Record.h"
+
+#include <array>
 
 namespace tirvo {
 
 /// One pack size of a product, with its fields as the server sent them.
 struct PackRecord
 {
+    /// What its row reads: all eleven fields, of which the base price and the units are numbers.
+    static constexpr std::array Needs{Need::Text, Need::Text,   Need::Text, Need::Number,
+                                      Need::Text, Need::Text,   Need::Text, Need::Text,
+                                      Need::Text, Need::Number, Need::Text};
+
     QString bar, img, name;
     QString bprice;       ///< the base price
     QString dprice;       ///< the promotion's price; "" or 0 for none
@@ -19,6 +25,7 @@ struct PackRecord
     QString pack;
 
     static PackRecord parse(const QString& text);
+    static PackRecord of(const Record& record);
     /// Smallest pack first.
     static QList<PackRecord> parseList(const QString& text);
 };
@@ -40,6 +47,10 @@ struct ProductRecord : PackRecord
 /// A branch, with its stock of one product.
 struct BranchRecord
 {
+    /// What its row reads: id, latitude, longitude, name, a flag that it skips, code and stock.
+    static constexpr std::array Needs{Need::Text, Need::Number, Need::Number, Need::Text,
+                                      Need::Text, Need::Text,   Need::Text};
+
     QString bid, lat, lon;
     QString n; ///< the English and the Thai name
     QString bcode;

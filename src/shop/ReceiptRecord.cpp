@@ -39,14 +39,11 @@ QString spelledOut(const QString& date, const Language& language)
 
 QList<ReceiptRecord::Item> itemsIn(const QString& text)
 {
-    QList<ReceiptRecord::Item> items;
-    const QStringList entries = text.split(separator::Item).mid(0, MostLines);
-    if (entries.first().isEmpty())
-        return items;
-    for (const QString& entry : entries) {
-        const Record item(entry);
+    using Item = ReceiptRecord::Item;
+    const ListForm form{.needs = Item::Needs, .most = MostLines, .betweenRecords = separator::Item};
+    QList<Item> items;
+    for (const Record& item : recordsIn(text, form))
         items.append({item[0], item[1], item.number(2), item.number(3)});
-    }
     return items;
 }
 

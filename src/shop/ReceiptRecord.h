@@ -2,6 +2,8 @@
 
 #include "core/Language.h"
 
+#include <array>
+
 namespace tirvo {
 
 /// One till receipt, with its texts in one language.
@@ -9,6 +11,9 @@ struct ReceiptRecord
 {
     struct Item
     {
+        /// What its row reads: barcode, name, quantity and total.
+        static constexpr std::array Needs{Need::Text, Need::Text, Need::Number, Need::Number};
+
         QString barcode, name;
         double quantity = 0;
         double total = 0;

@@ -1,5 +1,6 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
+#include "core/Formats.h"
 #include "support/AppTest.h"
 
 #include <QDir>
@@ -39,7 +40,9 @@ TEST_F(LogOutTest, EmptiesThePhoneAndTheStageAndWelcomesTheNextMember)
     ASSERT_TRUE(anythingStored());
     logOut();
     EXPECT_FALSE(anythingStored());
-    EXPECT_EQ(server.lastPosted(2003)["uid"], phone().system.about.id);
+    // Nothing that the member's requests left on the form goes out with anyone else's.
+    EXPECT_EQ(server.lastPosted(2003),
+              (Form{{"mode", "2003"}, {"uid", phone().system.about.id}, {"lang", "0"}}));
     settle();
     EXPECT_EQ(app().texts(), QStringList());
     EXPECT_FALSE(view("coverall").visible);
@@ -102,6 +105,49 @@ TEST_F(LogOutTest, ALateReplyClosesTheNoReplyAlert)
     settle();
     EXPECT_FALSE(app().dialog());
     EXPECT_TRUE(onStage("firstscreen.btnlist"));
+}
+
+TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
+{
+    // The server takes the phone for its last member until it hears of the log-out.
+    bool loggedOut = false;
+    startAsMember();
+    server.answerWith(0, [&](const Form&) {
+        return loggedOut ? Form{{"pdpa", "1"}, {"mlist", "-1"}} : memberConfig();
+    });
+    logOut();
+    seconds(35);
+    choose("Close");
+    ASSERT_TRUE(shows("Log in"));
+
+    const QString portrait = "AppProfile/PF-" + md5(phone().system.about.id) + ".img";
+    server.serve(portrait, tinyPng());
+    server.forgetRequests();
+    restart();
+    EXPECT_EQ(server.modes(), QList{2003}) << "the log-out goes first, and again";
+    EXPECT_EQ(dialog().title, "No internet connection");
+    EXPECT_FALSE(onStage("card"));
+    EXPECT_EQ(qrOnStage(), "");
+
+    server.answerWith(2003, [&](const Form&) {
+        loggedOut = true;
+        server.holdFile(portrait);
+        return Form{{"ret", "1"}};
+    });
+    choose("Close");
+    seconds(4);
+    EXPECT_EQ(server.modes(), (QList{2003, 2003, 0}));
+    EXPECT_TRUE(shows("Log in"));
+    EXPECT_FALSE(onStage("card") || shows("Mali"));
+    EXPECT_EQ(qrOnStage(), "");
+
+    logInAsSomeoneElse();
+    EXPECT_TRUE(shows("Niran"));
+    EXPECT_EQ(view("pf.imgplace").children, 0) << "the picture that came before the log-out";
+    EXPECT_FALSE(phone().privateStorage.read("QV/CachesImg/Profile/pf.img"));
+    server.forgetRequests();
+    restart();
+    EXPECT_EQ(server.modes().first(), 0) << "nothing is owed any more";
 }
 
 } // namespace

@@ -154,6 +154,49 @@ TEST_F(MemberPictureTest, NothingIsUploadedAfterACancelOrForAFileThatIsNoPicture
     expectInFrames(Qt::red);
 }
 
+TEST_F(MemberPictureTest, ATapBesideTheConfirmationDropsThePreviewAsCancelDoes)
+{
+    startWithPortrait();
+    chooseFromSheet("Upload profile picture");
+    photo(tinyPng(Qt::blue));
+    ASSERT_TRUE(dialog().cancelable);
+    choose(dialogButtons().last()); // what a tap beside the sheet answers
+    EXPECT_EQ(view(Preview).children, 0);
+    EXPECT_EQ(spinners(), 0);
+    EXPECT_TRUE(server.uploads.isEmpty());
+}
+
+TEST_F(MemberPictureTest, AFailedUploadPutsTheLastGoodPictureBackAndSaysSo)
+{
+    startWithPortrait();
+    server.serve(portraitUrl(), tinyPng(Qt::green));
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"an error status", [this] { server.fail("App_Upload.php"); }},
+        {"no answer in time", [this] { seconds(30); }},
+    };
+    for (const auto& [failure, fail] : failures) {
+        SCOPED_TRACE(failure);
+        chooseFromSheet("Upload profile picture");
+        photo(tinyPng(Qt::blue));
+        choose(Confirm);
+        seconds(29);
+        ASSERT_EQ(spinners(), 3);
+        fail();
+        net();
+        EXPECT_EQ(spinners(), 0);
+        EXPECT_EQ(view(Preview).children, 0);
+        expectInFrames(Qt::red);
+        EXPECT_EQ(dialog().title, "The picture could not be uploaded");
+        choose("Close");
+    }
+
+    // The upload that went unanswered is answered after all, too late to count.
+    server.reply("App_Upload.php", {});
+    settle();
+    expectInFrames(Qt::red);
+    EXPECT_FALSE(app().dialog());
+}
+
 TEST_F(MemberPictureTest, RemovalNeedsConfirmingAndNoEarlierDownloadBringsThePictureBack)
 {
     startWithPortrait();

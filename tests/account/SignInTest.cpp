@@ -67,9 +67,9 @@ TEST_F(SignInTest, ALoginLeadsToTheCardAndItsDigestTravelsOnce)
     EXPECT_EQ(server.lastPosted(1001), (Form{{"mode", "1001"},
                                              {"uid", facts.id},
                                              {"lang", "0"},
-                                             {"VER", "1.4"},
                                              {"val", "mali|" + md5("รหัส|secret")},
                                              {"UID", facts.id},
+                                             {"VER", "1.4"},
                                              {"Dname", facts.name},
                                              {"Dbrand", facts.brand},
                                              {"Dmanu", facts.manufacturer},
@@ -253,6 +253,20 @@ TEST_F(SignInTest, ASignUpIsCheckedBeforeItIsSent)
     EXPECT_EQ(view("account.warn").frame, 1);
     EXPECT_EQ(text("account.phone"), "");
     EXPECT_EQ(text("account.nid"), "1");
+}
+
+TEST_F(SignInTest, APanelOnItsWayOutTakesNoMorePresses)
+{
+    server.answer(1004, {{"ret", "1"}});
+    open("b2");
+    signUp("0899999999", "1234");
+    ASSERT_TRUE(onStage("account"));
+    tap("account.b1");
+    tap("account.b3");
+    EXPECT_EQ(view("account.ind").frame, 1);
+    settle();
+    EXPECT_EQ(server.posted(1004).size(), 1);
+    EXPECT_EQ(server.posted(0).size(), 1);
 }
 
 TEST_F(SignInTest, TheTermsOpenInTheBrowserAndTheBoxStartsUnticked)

@@ -82,7 +82,7 @@ TEST(RegistrationDetails, KnowAnEmailAddress)
         EXPECT_FALSE(isEmailAddress(bad)) << bad;
 }
 
-TEST_F(RegistrationTest, LeadsThroughBothStepsToTheCardAndKeepsThePasswordToItself)
+TEST_F(RegistrationTest, LeadsThroughBothStepsToTheCardAndKeepsTheDetailsToThatPost)
 {
     server.answer(1002, {{"ret", "1"}});
     server.answer(1003, {{"ret", "1"}});
@@ -109,7 +109,8 @@ TEST_F(RegistrationTest, LeadsThroughBothStepsToTheCardAndKeepsThePasswordToItse
     choose("OK");
     EXPECT_EQ(qrOnStage(), "M0812345678");
 
-    EXPECT_FALSE(server.lastPosted(3).has("pwd") || server.lastPosted(3).has("pwdmd5"));
+    for (const auto& [name, value] : expected.fields())
+        EXPECT_FALSE(server.lastPosted(3).has(name)) << qPrintable(name);
     EXPECT_EQ(text(Details + "txt7"), "");
     QDirIterator files(environment.value("TIRVO_HOME"), QDir::Files, QDirIterator::Subdirectories);
     ASSERT_TRUE(files.hasNext());

@@ -30,6 +30,12 @@ TEST_F(Menu, ShowsTheFirstTenEntriesAndOpensOnThePress)
     for (const int notAMenuScreen : {77, 10}) {
         openMenu(notAMenuScreen);
         EXPECT_FALSE(onStage("shelf") || onStage("card") || onStage("setting"));
+        EXPECT_EQ(view("m2.inside.ico").frame, 1) << "the screen that was closed is not marked";
+    }
+    for (const int screen : {Shelf, Card}) {
+        openMenu(screen);
+        EXPECT_TRUE(onStage(screen == Shelf ? "shelf" : "card"))
+            << "after an entry that opened nothing";
     }
 }
 

@@ -67,6 +67,15 @@ TEST_F(Start, AsksForPermissionsWithoutWaitingForTheAnswer)
     EXPECT_EQ(server.posted(0).size(), 2) << "a grant starts the handshake once more";
 }
 
+TEST_F(Start, APhoneWithoutRuntimePermissionsStillAsksTheServer)
+{
+    phone().permissions.available = false;
+    startAsMember();
+    EXPECT_TRUE(phone().permissions.requests.isEmpty());
+    EXPECT_EQ(server.posted(0).size(), 1);
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+}
+
 TEST_F(Start, StoresTheMenuAndProfileButNoDigestOrSeparator)
 {
     startAsMember({{"mlist", "3¦12"}, {"md5pwd", "secret"}, {"displaymsg", "a¦b→c"}});
@@ -92,23 +101,69 @@ TEST_F(Start, ComesBackFromTheStoredConfigurationWithNoNetworkOrNoReply)
     EXPECT_EQ(core().shop.CONFIGSHIP, "0|0|0");
 }
 
-TEST_F(Start, SaysSoWhenThereIsNothingToFallBackOn)
+TEST_F(Start, AfterAnOfflineStartEveryPostStillSaysWhoAsks)
+{
+    startAsMember();
+    restart({{"online", false}});
+    app().device({{"online", true}});
+    server.forgetRequests();
+    for (const int screen : {6, 8, 9, 12, 7, 999, 11})
+        openMenu(screen);
+    app().call("PROFILEINI");
+    app().call("DELPROFILETO");
+    settle();
+
+    const QList<Form> posts = server.posted("App_Core.php");
+    ASSERT_GE(posts.size(), 8);
+    for (const Form& post : posts) {
+        EXPECT_EQ(post["uid"], phone().system.about.id) << qPrintable(post["mode"]);
+        EXPECT_EQ(post["lang"], "0") << qPrintable(post["mode"]);
+    }
+}
+
+TEST_F(Start, SaysSoWhenThereIsNothingToFallBackOnAndTriesAgainWhenTheNetworkIsBack)
 {
     app().device({{"online", false}});
     startAsMember();
     EXPECT_EQ(dialog().title, "No internet connection");
     EXPECT_EQ(app().field("INI"), 0);
+    EXPECT_TRUE(server.posts.isEmpty());
+
+    app().device({{"online", true}});
+    seconds(4);
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(qrOnStage(), "M0812345678");
 }
 
-TEST_F(Start, ALateReplyHandsOverAgain)
+TEST_F(Start, AServerThatNeverAnswersAFirstStartIsAskedAgainOnATap)
 {
     app().start();
     seconds(8);
-    EXPECT_EQ(app().field("INI"), 1);
-    EXPECT_FALSE(onStage("m1"));
+    EXPECT_EQ(dialog().title, "No internet connection");
+    EXPECT_EQ(app().field("INI"), 0);
+    EXPECT_TRUE(view("firstscreen").visible);
+    EXPECT_FALSE(onStage("nonet") || onStage("card"));
+    EXPECT_EQ(server.modes(), QList{0});
 
+    choose("Close");
+    seconds(6);
+    EXPECT_EQ(dialog().title, "No internet connection") << "still no answer";
+    EXPECT_EQ(server.modes(), (QList{0, 0}));
+
+    server.answer(0, memberConfig());
+    choose("Close");
+    seconds(4);
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+}
+
+TEST_F(Start, ALateReplyClosesTheAlertAndHandsOver)
+{
+    app().start();
+    seconds(8);
     server.reply(0, memberConfig());
     seconds(3);
+    EXPECT_FALSE(app().dialog());
     EXPECT_TRUE(onStage("m1") && shows("Mali Jaidee"));
     EXPECT_EQ(app().field("OFFLINE"), 0);
 }
@@ -119,6 +174,7 @@ TEST_F(Start, ALateRefusalStillLeadsToTheWelcomeButtons)
     seconds(8);
     server.reply(0, {{"mlist", "-1"}});
     seconds(4);
+    EXPECT_FALSE(app().dialog());
     EXPECT_TRUE(shows("Log in"));
     EXPECT_FALSE(onStage("card") || onStage("qr"));
 }

@@ -202,20 +202,27 @@ TEST_F(Wire, AnUploadIsOneMultipartPost)
     const QByteArray photo = QByteArray("\xFF\0\r\n", 4).repeated(100'000);
     file.write(photo);
     file.flush();
-    int done = 0;
-    const auto upload = [&] {
-        http->upload(url(), {{"mode", "1"}}, "Filedata", file.fileName(), [&] { ++done; });
+    QList<bool> ended;
+    // Once for each upload, and never before the call has returned.
+    const auto upload = [&](const QString& path) {
+        const qsizetype before = ended.size();
+        http->upload(url(), {{"mode", "1"}}, "Filedata", path, [&](bool ok) { ended += ok; });
+        EXPECT_EQ(ended.size(), before);
         finish();
+        EXPECT_EQ(ended.size(), before + 1);
     };
 
     serve = [](const Request& request) { request.socket->disconnectFromHost(); };
-    upload();
+    upload(file.fileName());
+    answerAll(response("500 Internal Server Error"));
+    upload(file.fileName());
+    upload(file.fileName() + "-gone");
     answerAll(response("200 OK", "<p>Thanks</p>"));
-    upload();
+    upload(file.fileName());
 
-    EXPECT_EQ(done, 1);
-    ASSERT_EQ(requests.size(), 2);
-    const auto& [head, body, socket] = requests[1];
+    EXPECT_EQ(ended, (QList{false, false, false, true}));
+    ASSERT_EQ(requests.size(), 3);
+    const auto& [head, body, socket] = requests[2];
     const QByteArray mark =
         "--" + QRegularExpression("boundary=(\\w+)").match(head).captured(1).toUtf8();
     EXPECT_TRUE(

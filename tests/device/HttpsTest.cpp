@@ -57,7 +57,8 @@ protected:
         int successes = 0;
         NetworkHttp http;
         http.post(url, {{"val", "secret"}}, [&](const Form&) { ++successes; });
-        http.upload(url, {}, "file", m_folder.filePath("certificate.pem"), [&] { ++successes; });
+        http.upload(url, {}, "file", m_folder.filePath("certificate.pem"),
+                    [&](bool delivered) { successes += delivered ? 1 : 0; });
         http.download(url, [&](const auto& bytes) { successes += bytes ? 1 : 0; });
 
         QTimer hang;

@@ -69,6 +69,22 @@ TEST_F(SchoolListTest, TheSecondBannerReadsTheFileButNeverWritesIt)
     EXPECT_EQ(server.downloads.size(), 2);
 }
 
+TEST_F(SchoolListTest, AnIconForAKindWithNoPlaceForItIsLeftOut)
+{
+    for (const auto& kind :
+         {SchoolItem::crlistbox, SchoolItem::popuserbox, SchoolItem::userselectbox}) {
+        const SchoolItem& item = make(kind);
+        item.ShowIcon("1");
+        item.ShowIcon2("1");
+    }
+    // These have an icon, but no second place for it.
+    for (const auto& kind : {SchoolItem::cardboxin, SchoolItem::habitbox, SchoolItem::pophabitbox,
+                             SchoolItem::pophabitboxsum})
+        make(kind).ShowIcon2("1");
+    net();
+    EXPECT_TRUE(server.downloads.isEmpty());
+}
+
 TEST_F(SchoolListTest, APortraitWaitsWithItsIndicatorAndOutlastsAFailure)
 {
     server.serve("stdPic/s1.jpg", tinyPng());

@@ -26,7 +26,7 @@ TEST(BadgeRecords, RunsAreCountedAndBadNumbersSkipped)
         {earnings({1, 1, 1, 2, 5}), {{1, 3}, {2, 1}, {5, 1}}},
         {earnings({1, 1, 2, 1}), {{1, 1}, {2, 1}}},
         {earnings({0, -3, 1000, 2'000'000'000, 999}), {{999, 1}}},
-        {"x¦y██7", {{7, 1}}},
+        {"x¦y██7█-1█" + earning(8) + "█9¦Cut short¦2027-01-02¦09:00", {{8, 1}}},
     };
     for (const auto& [text, expected] : cases) {
         std::map<int, int> counts;
@@ -112,18 +112,19 @@ TEST_F(BadgeTest, PicturesComeOneAtATimeAfterTheSlideAndOnlyOnce)
     EXPECT_EQ(server.downloads, QStringList({"Badges/1.png", "Badges/2.png"}));
 
     server.deliver("Badges/2.png", std::nullopt);
-    tap("badge.txt");
     settle();
-    EXPECT_EQ(server.downloads.size(), 2) << "a failure ends the pass";
-    EXPECT_TRUE(view(box(5) + ".loadshow").visible);
+    EXPECT_EQ(server.downloads.size(), 3) << "a failed picture is skipped at once";
+    EXPECT_TRUE(view(box(2) + ".loadshow").visible);
+    EXPECT_EQ(view(box(5) + ".imgover").children, 1);
 
     server.serve("Badges/2.png", tinyPng());
-    restart();
     server.forgetRequests();
+    openMenu(3);
     tap("m4");
-    EXPECT_EQ(view(box(1) + ".imgover").children, 1);
+    EXPECT_EQ(view(box(5) + ".imgover").children, 1);
     settle();
-    EXPECT_EQ(server.downloads, QStringList({"Badges/2.png", "Badges/5.png"}));
+    EXPECT_EQ(server.downloads, QStringList({"Badges/2.png"})) << "and tried on the next visit";
+    EXPECT_EQ(view(box(2) + ".imgover").children, 1);
 }
 
 TEST_F(BadgeTest, ATapDuringTheSlideInCostsNeitherThePicturesNorTheSlide)

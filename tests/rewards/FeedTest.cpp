@@ -96,42 +96,44 @@ TEST_F(FeedTest, BoxesAreStackedByTheirType)
     EXPECT_EQ(colourAt(32, 472), page) << "the corners are round";
 }
 
-TEST_F(FeedTest, ShortEntriesShowWhatTheyHave)
+TEST_F(FeedTest, AnEntryWithoutWhatItsRowReadsMakesNoRow)
 {
-    open("-¦¦3¦4¨b¦");
-    EXPECT_EQ(view("feed.boxplace").children, 5);
-    EXPECT_EQ(frameOf(1).height(), 720);
-    EXPECT_FALSE(view(box(1) + ".loadshow").visible);
+    open("-1¦-¨A title alone¦3¦4¨" + story("b") + "¦2¨" + story("e", "", "") + "¦");
+    EXPECT_EQ(view("feed.boxplace").children, 3);
+    EXPECT_EQ(frameOf(0).height(), 720);
+    EXPECT_FALSE(view(box(0) + ".loadshow").visible);
     EXPECT_EQ(server.downloads, QStringList());
 
-    tapAndSettle(box(2));
-    EXPECT_EQ(frameOf(4).width(), 1080);
+    tapAndSettle(box(0));
+    EXPECT_EQ(frameOf(2).width(), 1080);
 
-    server.answer(11, {{"feed", ""}});
+    server.answer(11, {{"feed", "-1"}});
     leave();
     seconds(60);
     openMenu(11);
     EXPECT_TRUE(shows("No news"));
 }
 
-TEST_F(FeedTest, PicturesComeInOrderAndAFailureWaitsForTheNextSettle)
+TEST_F(FeedTest, PicturesComeInOrderAndFailuresAreSkippedUntilTheNextVisit)
 {
     open("1¨" + story("a", "", "a-over.png") + "¦4¨" + story("b", "b-back.png", "lost.png") + "¨" +
-         story("c"));
-    EXPECT_EQ(server.downloads, QStringList({"a-over.png", "b-back.png", "lost.png"}));
+         story("c", "gone.png", "c-over.png"));
+    EXPECT_EQ(server.downloads,
+              QStringList({"a-over.png", "b-back.png", "lost.png", "gone.png", "c-over.png"}));
     EXPECT_FALSE(view(box(0) + ".loadshow").visible);
     EXPECT_TRUE(view(box(1) + ".loadshow").visible);
+    EXPECT_FALSE(view(box(2) + ".loadshow").visible);
 
     server.forgetRequests();
     dragBy(-50);
-    EXPECT_EQ(server.downloads, QStringList({"c-back.png", "c-over.png"}));
+    EXPECT_EQ(server.downloads, QStringList()) << "not again in the same visit";
 
     restart();
     server.forgetRequests();
     openMenu(11);
     EXPECT_EQ(server.modes(), QList<int>());
-    EXPECT_EQ(server.downloads, QStringList{"lost.png"});
-    EXPECT_EQ(colourAt(800, 1800), Qt::green);
+    EXPECT_EQ(server.downloads, QStringList({"lost.png", "gone.png"}));
+    EXPECT_EQ(colourAt(300, 1800), Qt::green) << "the stored pictures show";
 }
 
 TEST_F(FeedTest, AnAnimationPlaysAndIsStoredAsItCame)

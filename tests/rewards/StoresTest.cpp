@@ -16,8 +16,8 @@ protected:
 
     static Form stores()
     {
-        return {{"maploc", "1¨7.01¨100.47¨Southˡใต้¨Open lateˡเปิดดึก¨a¨b¦2¨10.5¨99.2¨North¦"
-                           "3¨¨¨Nowhere¦4¨91¨0¨Beyond the pole"},
+        return {{"maploc", "1¨7.01¨100.47¨Southˡใต้¨Open lateˡเปิดดึก¨a¨b¦2¨10.5¨99.2¨North¨¦"
+                           "3¨¨¨Nowhere¨¦4¨91¨0¨Beyond the pole¨¦5¨9¨99¨No second line"},
                 {"maplocvar", "x"}};
     }
 

@@ -63,6 +63,34 @@ TEST_F(OrderScreenTest, OnlyALongPullReloadsAndAnEmptyListHasNoRows)
     EXPECT_FALSE(app().dialog());
 }
 
+TEST_F(OrderScreenTest, ARecordThatIsNotAnOrderMakesNoRowAndNoLookUp)
+{
+    Form reply = orders(0);
+    reply.set("orderlist", "-1");
+    openOrders(reply);
+    EXPECT_EQ(view("order.boxplace").children, 0);
+    EXPECT_TRUE(shows("No orders yet"));
+    EXPECT_FALSE(shows("Order ID"));
+    const QPointF firstRow = view("order.none").rect.center();
+    app().press(firstRow);
+    app().release(firstRow);
+    settle();
+    EXPECT_TRUE(server.posted(2000).isEmpty());
+
+    // One good order among records cut short, with a word for a number, and blank.
+    const QString good = orders(1)["orderlist"].split(u'█').last();
+    const QStringList records{"-1", good.section(u'¦', 0, 8), good,
+                              QString(good).replace("¦1432.50¦", "¦free¦"), ""};
+    reply.set("orderlist", records.join(u'█'));
+    server.answer(6, reply);
+    drag({540, 1300}, {540, 1500});
+    settle();
+    EXPECT_EQ(view("order.boxplace").children, 1);
+    EXPECT_FALSE(onStage("order.none"));
+    tap("order.boxplace.0");
+    EXPECT_EQ(billLookedUp(), "100000123");
+}
+
 TEST_F(OrderScreenTest, TheLastRowCanBeReachedOnASmallPhone)
 {
     app().device({{"size", QJsonArray{720, 1440}}});

@@ -7,6 +7,43 @@ using ProductPopupTest = BuyingTest;
 
 const QString Rows = "pop.inside.boxplace";
 
+int distance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+/// The strongest ink in the first and in the last quarter of what is drawn in the box.
+QStringList inkAtEnds(const QImage& shot, const QRect& box)
+{
+    const QColor ground = shot.pixelColor(box.topLeft());
+    const auto inked = [&](int x) {
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            if (distance(shot.pixelColor(x, y), ground) > 0)
+                return true;
+        }
+        return false;
+    };
+    int left = box.left();
+    int right = box.right();
+    while (left < right && !inked(left))
+        ++left;
+    while (right > left && !inked(right))
+        --right;
+    const auto strongest = [&](int from, int to) {
+        QColor ink = ground;
+        for (int x = from; x <= to; ++x) {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                if (distance(shot.pixelColor(x, y), ground) > distance(ink, ground))
+                    ink = shot.pixelColor(x, y);
+            }
+        }
+        return ink.name();
+    };
+    const int quarter = (right - left) / 4;
+    return {strongest(left, left + quarter), strongest(right - quarter, right)};
+}
+
 TEST_F(ProductPopupTest, PricesAnAmountAndPutsItIntoTheCartOnce)
 {
     server.serve("a.png", tinyPng());
@@ -143,6 +180,28 @@ TEST_F(ProductPopupTest, ALongChooserScrollsToItsLastRow)
     EXPECT_EQ(view(Rows).y, -470 - view(Rows).rect.height() + 650);
     use(Rows + ".11.bg2");
     EXPECT_TRUE(shows("Branch: Branch 1  [0]"));
+}
+
+TEST_F(ProductPopupTest, TheStruckPriceStaysQuietAndOnlyTheSavingStandsOut)
+{
+    startAsMember();
+    scan(Tea);
+    use("pop.inside.b4");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        app().device({{"dark", dark}});
+        settle();
+        const QStringList quietThenSaving =
+            dark ? QStringList{"#b3aaa6", "#cccccc"} : QStringList{"#6b625f", "#333333"};
+        // A member price and a promotion.
+        for (const char* row : {".0", ".2"}) {
+            const QRect box = view(Rows + row + ".pricefrom").rect.toRect();
+            EXPECT_EQ(inkAtEnds(app().shot(), box), quietThenSaving) << row;
+        }
+    }
+    use("pop.inside.closebtn");
+    EXPECT_EQ(inkAtEnds(app().shot(), view("pop.inside.pricefrom").rect.toRect()),
+              QStringList({"#b3aaa6", "#cccccc"}));
 }
 
 } // namespace

@@ -102,6 +102,17 @@ TEST_F(ReceiptTest, AShortRecordShowsWhatItHas)
     EXPECT_FALSE(view("receipt").visible);
 }
 
+TEST_F(ReceiptTest, AnItemWithoutItsQuantityOrTotalMakesNoLine)
+{
+    startAsMember();
+    const QString header = sampleReceipt({}, 0).section(u'█', 0, 0);
+    scanReceipt(header + "█-1¯8850000000017¦Green tea¦1.50¦1216.25¯8850000000024¦Rice¦¦40¯¦¦");
+    EXPECT_EQ(view("receipt.listplace").children, 1);
+    EXPECT_EQ(text("receipt.listplace.0.t2"), "Green tea");
+    EXPECT_EQ(text("receipt.tt1"), "Total 1 item");
+    EXPECT_EQ(view("receipt.last").y, 115 + 47);
+}
+
 TEST_F(ReceiptTest, ALongReceiptScrollsToItsEndAndNeverReloads)
 {
     startAsMember();

@@ -87,6 +87,21 @@ TEST_F(StampCardTest, TheNextVisitShowsTheOrdersWhenTheQuietReloadIsLost)
     EXPECT_EQ(card(), "###o..+");
 }
 
+TEST_F(StampCardTest, TheQuietReloadLeavesTheTimeOutToTheScreenThatIsOpen)
+{
+    openOrders(orders(1));
+    tap("order.sts3");
+    openMenu(7);
+    server.reply(6100, {{"award", "0"}});
+    seconds(4);
+    EXPECT_EQ(server.posted(6).size(), 2) << "the quiet reload";
+    EXPECT_EQ(server.posted(7).size(), 2) << "the staff screen, with no file, asks again";
+
+    server.reply(7, {{"staffvar", "a¦b"}, {"stafflist", "c"}});
+    settle();
+    EXPECT_TRUE(onStage("staff") && !onStage("order"));
+}
+
 TEST_F(StampCardTest, TheSeventhSlotStartsTheCardOverAndBringsTheAward)
 {
     QImage gift(8, 8, QImage::Format_RGB32);

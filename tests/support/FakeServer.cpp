@@ -41,10 +41,20 @@ void FakeServer::hold(const Topic& topic)
 
 void FakeServer::reply(const Topic& topic, const Form& reply, int index)
 {
-    QList<Replied>& waiting = m_waitingPosts[topic.name];
+    send([ended = takeWaiting(topic, index), reply] { ended(reply); });
+}
+
+void FakeServer::fail(const Topic& topic, int index)
+{
+    send([ended = takeWaiting(topic, index)] { ended(std::nullopt); });
+}
+
+FakeServer::Ended FakeServer::takeWaiting(const Topic& topic, int index)
+{
+    QList<Ended>& waiting = m_waitingPosts[topic.name];
     if (index >= waiting.size())
         throw ScriptError("no such post of " + topic.name + " is waiting");
-    send([replied = waiting.takeAt(index), reply] { fire(replied, reply); });
+    return waiting.takeAt(index);
 }
 
 void FakeServer::serve(const QString& path, const QByteArray& bytes)
@@ -108,18 +118,21 @@ void FakeServer::post(const QString& url, const Form& form, Replied replied)
 {
     const Post post{pathOf(url), form};
     posts += post;
-    take(post, std::move(replied));
+    take(post, [replied](const std::optional<Form>& reply) {
+        if (reply)
+            fire(replied, *reply);
+    });
 }
 
 void FakeServer::upload(const QString& url, const Form& form, const QString& partName,
-                        const QString& filePath, std::function<void()> done)
+                        const QString& filePath, Uploaded uploaded)
 {
     QFile file(filePath);
     if (!file.open(QFile::ReadOnly))
-        return;
+        return send([uploaded] { fire(uploaded, false); });
     const Post post{pathOf(url), form};
     uploads += Upload{post, partName, file.readAll()};
-    take(post, [done](const Form&) { fire(done); });
+    take(post, [uploaded](const std::optional<Form>& reply) { fire(uploaded, reply.has_value()); });
 }
 
 void FakeServer::download(const QString& url, Downloaded downloaded)
@@ -139,13 +152,13 @@ void FakeServer::download(const QString& url, Downloaded downloaded)
         m_waitingDownloads[file->first] += downloaded;
 }
 
-void FakeServer::take(const Post& post, Replied replied)
+void FakeServer::take(const Post& post, Ended ended)
 {
     const QString topic = topicOf(post);
     if (m_answers.contains(topic))
-        send([replied, reply = m_answers[topic](post.form)] { fire(replied, reply); });
+        send([ended, reply = m_answers[topic](post.form)] { ended(reply); });
     else
-        m_waitingPosts[topic] += replied;
+        m_waitingPosts[topic] += ended;
 }
 
 void FakeServer::send(std::function<void()> answer)

@@ -46,6 +46,8 @@ public:
     void hold(const Topic& topic);
     /// Answers a waiting post; `index` counts them from the oldest.
     void reply(const Topic& topic, const Form& reply, int index = 0);
+    /// Ends a waiting post with an error status: an upload hears of it, a post hears nothing.
+    void fail(const Topic& topic, int index = 0);
 
     // Files, by their path under the base URL or else their whole URL. One without a query stands
     // for any query.
@@ -74,15 +76,19 @@ public:
 
     void post(const QString& url, const Form& form, Replied replied) override;
     void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, std::function<void()> done) override;
+                const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
 private:
-    void take(const Post& post, Replied replied);
+    /// How a post ends: with a reply, or with nothing for a failure.
+    using Ended = std::function<void(const std::optional<Form>&)>;
+
+    void take(const Post& post, Ended ended);
+    Ended takeWaiting(const Topic& topic, int index);
     void send(std::function<void()> answer);
 
     std::map<QString, Answerer> m_answers;
-    std::map<QString, QList<Replied>> m_waitingPosts;
+    std::map<QString, QList<Ended>> m_waitingPosts;
     std::map<QString, std::optional<QByteArray>> m_files; ///< nothing for one that is held
     std::map<QString, QList<Downloaded>> m_waitingDownloads;
     int m_onTheirWay = 0;

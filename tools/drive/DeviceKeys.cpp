@@ -89,8 +89,6 @@ Action factChange(const Value& value, ScriptedPhone& phone)
         return assign(about.brand, value.text());
     if (value.key == "buddhist")
         return assign(about.buddhistCalendar, value.flag());
-    if (value.key == "online")
-        return assign(phone.system.online, value.flag());
     if (value.key == "location")
         return assign(phone.location.position, value.position());
     if (value.key == "biometric")
@@ -113,6 +111,8 @@ Action announcedChange(const Value& value, ScriptedPhone& phone,
         return [&resize, size = value.size()] { resize(size); };
     if (value.key == "dark")
         return [&phone, dark = value.flag()] { phone.system.setDark(dark); };
+    if (value.key == "online")
+        return [&phone, online = value.flag()] { phone.system.setOnline(online); };
     if (value.key == "tilt")
         return [&phone, tilt = value.pair()] { phone.rotation.tilt(tilt.x(), tilt.y()); };
     throw ScriptError("the device has no key \"" + value.key + '"');

@@ -41,6 +41,12 @@ void ScriptedSystem::setDark(bool wanted)
         fire(events.stateChanged);
 }
 
+void ScriptedSystem::setOnline(bool wanted)
+{
+    if (!std::exchange(online, wanted) && wanted)
+        fire(events.reconnected);
+}
+
 bool ScriptedPermissions::granted(const QStringList& names) const
 {
     return std::ranges::none_of(names, [&](const QString& n) { return withheld.contains(n); });
@@ -65,10 +71,14 @@ void ScriptedConnection::post(const QString& url, const Form& form, Replied repl
 }
 
 void ScriptedConnection::upload(const QString& url, const Form& form, const QString& partName,
-                                const QString& filePath, std::function<void()> done)
+                                const QString& filePath, Uploaded uploaded)
 {
     if (m_system.networkReachable())
-        m_network.upload(url, form, partName, filePath, done ? m_lifetime.guard(done) : Action());
+        m_network.upload(
+            url, form, partName, filePath,
+            m_lifetime.guard([uploaded](bool delivered) { fire(uploaded, delivered); }));
+    else
+        m_errands.add([uploaded] { fire(uploaded, false); });
 }
 
 void ScriptedConnection::download(const QString& url, Downloaded downloaded)

@@ -39,6 +39,8 @@ public:
 
     /// Changes the style, and tells the app.
     void setDark(bool wanted);
+    /// Tells the app when the network comes back.
+    void setOnline(bool wanted);
 
     PhoneFacts about;
     bool dark = false;
@@ -82,7 +84,7 @@ public:
 
     void post(const QString& url, const Form& form, Replied replied) override;
     void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, std::function<void()> done) override;
+                const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
 private:

@@ -8,6 +8,7 @@ namespace tirvo {
 
 void SampleShop::post(const QString& url, const Form& form, Replied replied)
 {
+    fire(onPost, url, form);
     Form reply;
     if (url.endsWith("App_Core.php")) {
         reply = ask(form);
@@ -18,14 +19,16 @@ void SampleShop::post(const QString& url, const Form& form, Replied replied)
     m_answers += [replied, reply] { fire(replied, reply); };
 }
 
-void SampleShop::upload(const QString&, const Form& form, const QString&, const QString& filePath,
-                        std::function<void()> done)
+void SampleShop::upload(const QString& url, const Form& form, const QString&,
+                        const QString& filePath, Uploaded uploaded)
 {
     QFile file(filePath);
-    if (!file.open(QFile::ReadOnly))
-        return;
-    m_shop.upload(form, file.readAll());
-    m_answers += std::move(done);
+    const bool opened = file.open(QFile::ReadOnly);
+    if (opened) {
+        fire(onPost, url, form);
+        m_shop.upload(form, file.readAll());
+    }
+    m_answers += [uploaded, opened] { fire(uploaded, opened); };
 }
 
 void SampleShop::download(const QString& url, Downloaded downloaded)

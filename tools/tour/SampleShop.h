@@ -21,7 +21,7 @@ public:
 
     void post(const QString& url, const Form& form, Replied replied) override;
     void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, std::function<void()> done) override;
+                const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
     /// The answers that wait are counted from the oldest.
@@ -32,6 +32,8 @@ public:
     /// Asks the shop directly, past the app.
     Form ask(const Form& post) { return m_shop.core(post, Base); }
 
+    /// Sees every post and upload, whatever its endpoint.
+    std::function<void(const QString& url, const Form& post)> onPost;
     /// Sees each core post, and may change its reply.
     std::function<void(const Form& post, Form& reply)> onCorePost;
     /// May change each file on its way to the app.

@@ -74,6 +74,21 @@ bool DesktopSystem::networkReachable() const
     return Information::instance()->reachability() != Information::Reachability::Disconnected;
 }
 
+void DesktopSystem::listen(Events events)
+{
+    m_events = std::move(events);
+    using Information = QNetworkInformation;
+    if (isLoopback(m_server) ||
+        !Information::loadBackendByFeatures(Information::Feature::Reachability))
+        return;
+    connect(Information::instance(), &Information::reachabilityChanged, this,
+            [this, was = networkReachable()](Information::Reachability) mutable {
+                const bool now = networkReachable();
+                if (!std::exchange(was, now) && now)
+                    fire(m_events.reconnected);
+            });
+}
+
 void DesktopSystem::openInBrowser(const QString& url)
 {
     if (const QUrl address(url); isWebUrl(address))

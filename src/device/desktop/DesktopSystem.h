@@ -21,7 +21,7 @@ public:
     PhoneFacts facts() const override { return m_facts; }
     bool darkStyle() const override;
     bool networkReachable() const override;
-    void listen(Events events) override { m_events = std::move(events); }
+    void listen(Events events) override;
     void openInBrowser(const QString& url) override;
 
     // A window neither keeps the screen on nor has a status bar or notification settings.

@@ -112,31 +112,25 @@ void NetworkHttp::post(const QString& url, const Form& form, Replied replied)
 }
 
 void NetworkHttp::upload(const QString& url, const Form& form, const QString& partName,
-                         const QString& filePath, std::function<void()> done)
+                         const QString& filePath, Uploaded uploaded)
 {
+    const Downloaded ended = [uploaded = std::move(uploaded)](const auto& body) {
+        if (uploaded)
+            uploaded(body.has_value());
+    };
     QFile file(filePath);
-    if (!QFileInfo(file).isFile() || file.size() > LargestFile || !file.open(QFile::ReadOnly))
-        return;
+    if (!mayFetch(QUrl(url)) || !QFileInfo(file).isFile() || file.size() > LargestFile ||
+        !file.open(QFile::ReadOnly))
+        return failLater(ended);
     const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
     send(url, "multipart/form-data; boundary=" + boundary,
-         multipart(boundary, form, partName, file),
-         [done = std::move(done)](const std::optional<QByteArray>& body) {
-             if (body && done)
-                 done();
-         });
+         multipart(boundary, form, partName, file), ended);
 }
 
 void NetworkHttp::download(const QString& url, Downloaded downloaded)
 {
-    if (!mayFetch(QUrl(url))) {
-        ++m_inFlight;
-        const auto refuse = [this, downloaded = std::move(downloaded)] {
-            --m_inFlight;
-            downloaded(std::nullopt);
-        };
-        QMetaObject::invokeMethod(&m_owner, refuse, Qt::QueuedConnection);
-        return;
-    }
+    if (!mayFetch(QUrl(url)))
+        return failLater(std::move(downloaded));
 
     Lane& lane = freeLane();
     ++lane.downloads;
@@ -226,6 +220,16 @@ void NetworkHttp::collect(QNetworkReply* reply, qint64 mostBytes, Downloaded end
         ended(whole ? std::optional(*body) : std::nullopt);
     };
     QObject::connect(reply, &QNetworkReply::finished, &m_owner, finish, Qt::SingleShotConnection);
+}
+
+void NetworkHttp::failLater(Downloaded ended)
+{
+    ++m_inFlight;
+    const auto fail = [this, ended = std::move(ended)] {
+        --m_inFlight;
+        ended(std::nullopt);
+    };
+    QMetaObject::invokeMethod(&m_owner, fail, Qt::QueuedConnection);
 }
 
 NetworkHttp::Lane& NetworkHttp::freeLane()

@@ -20,7 +20,7 @@ public:
 
     void post(const QString& url, const Form& form, Replied replied) override;
     void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, std::function<void()> done) override;
+                const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
     /// Whether any request has yet to end.
@@ -37,6 +37,8 @@ private:
     void send(const QString& url, const QByteArray& type, const QByteArray& body, Downloaded ended);
     void sendFirst();
     void collect(QNetworkReply* reply, qint64 mostBytes, Downloaded ended);
+    /// Ends a request that cannot be made, as answers end: later.
+    void failLater(Downloaded ended);
     Lane& freeLane();
 
     int m_inFlight = 0;

@@ -58,7 +58,16 @@ Clip {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.caption
     }
-    Figure { objectName: "pricefrom"; x: 560; y: 98; width: 330; height: 44; color: Theme.discount }
+    Figure {
+        objectName: "pricefrom"
+        x: 560
+        y: 98
+        width: 330
+        height: 44
+        color: Theme.discount
+
+        property color struckColor: Theme.quiet
+    }
     Figure { objectName: "pricetodate"; y: 142; height: 48; color: Theme.warm }
 
     Area { objectName: "darea"; width: 920; height: 222 }

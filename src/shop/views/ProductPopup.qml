@@ -110,7 +110,14 @@ PopupFrame {
             text: Lang.pick("baht", "บาท")
         }
     }
-    Aside { objectName: "pricefrom"; y: -40; color: Theme.discount; font.pixelSize: Theme.detail }
+    Aside {
+        objectName: "pricefrom"
+        y: -40
+        color: Theme.discount
+        font.pixelSize: Theme.detail
+
+        property color struckColor: Theme.quiet
+    }
     Aside { objectName: "pricetodate"; y: 8; color: Theme.warm; font.pixelSize: Theme.caption }
 
     Opener { x: -440; width: 330 }
