@@ -32,6 +32,8 @@ PopupHost::PopupHost(const Clip& view, const Metrics& metrics, Cover& cover,
 void PopupHost::PopOn(PopupId id)
 {
     PopSwitchCall = PopupId::None;
+    // Its slide replaces a switch's.
+    m_switching = false;
     popon = true;
     turnTo(id);
     popready = false;
@@ -46,7 +48,8 @@ void PopupHost::PopOn(PopupId id)
 void PopupHost::PopOff()
 {
     PopClearItv.notify();
-    if (!popon)
+    // A switch on its way would otherwise bring its pop-up back after this.
+    if (!popon && !std::exchange(m_switching, false))
         return;
     popon = popready = false;
     if (popup())
@@ -61,9 +64,11 @@ void PopupHost::PopSwitch(PopupId id, PopupId back)
     if (!popon)
         return;
     popon = false;
+    m_switching = true;
     pop.animate({.y = hiddenY()}, {30, Ease::StrongIn}, [this, id] {
         turnTo(id);
         pop.animate({.y = m_metrics.H / 2}, strongOut(30), [this] {
+            m_switching = false;
             popon = true;
             // The stage may have been turned on the way.
             pop.setY(m_metrics.H / 2);

@@ -72,6 +72,8 @@ private:
     const Operations& m_operations;
     std::map<PopupId, Popup*> m_popups;
     PopupId m_current = PopupId::None;
+    /// Between the two slides of a switch, when `popon` is false although a pop-up is up.
+    bool m_switching = false;
 };
 
 } // namespace tirvo

@@ -1,4 +1,5 @@
 #include "BuyingTest.h"
+#include "core/Formats.h"
 
 namespace tirvo {
 namespace {
@@ -160,6 +161,24 @@ TEST_F(ProductPopupTest, AChooserKeepsItsWayBackThroughHastyTaps)
 
     use(Rows + ".0.bg2");
     EXPECT_TRUE(shows("Branch: Market  [2]"));
+}
+
+TEST_F(ProductPopupTest, ALogOutDuringASwitchLeavesNoPopUpBehind)
+{
+    server.serve("a.png", tinyPng());
+    startAsMember();
+    scan(Tea);
+    use("pop.inside.b4");
+    // The chooser is on its way back to the product when the member leaves.
+    tap(Rows + ".1.darea");
+    frames(10);
+    app().call("LOGOUT");
+    settle();
+
+    EXPECT_FALSE(onStage("pop"));
+    EXPECT_FALSE(shows("Tea"));
+    const QString picture = "QV/CachesImg/Product/" + md5("https://shop.test/a.png") + ".img";
+    EXPECT_FALSE(phone().privateStorage.read(picture)) << "the product's picture, stored again";
 }
 
 TEST_F(ProductPopupTest, ALongChooserScrollsToItsLastRow)
