@@ -13,6 +13,9 @@ class Http
 public:
     /// Runs only for a 2xx reply of URL-encoded variables, which may be none. May be empty.
     using Replied = std::function<void(const Form&)>;
+    /// Runs instead when the post ends otherwise: with an error status, a lost connection, a reply
+    /// of anything else (a page), or a URL that it may not go to. May be empty.
+    using Failed = std::function<void()>;
     /// Always runs; with nothing when the download failed.
     using Downloaded = std::function<void(const std::optional<QByteArray>&)>;
     /// Always runs; true for a 2xx reply, false for an error status, a lost connection or a file
@@ -21,7 +24,8 @@ public:
 
     virtual ~Http() = default;
 
-    virtual void post(const QString& url, const Form& form, Replied replied) = 0;
+    virtual void post(const QString& url, const Form& form, Replied replied,
+                      Failed failed = {}) = 0;
     /// Posts the fields and the file as a multipart form.
     virtual void upload(const QString& url, const Form& form, const QString& partName,
                         const QString& filePath, Uploaded uploaded) = 0;

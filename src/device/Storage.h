@@ -20,6 +20,9 @@ public:
     virtual bool write(const QString& path, const QByteArray& bytes) = 0;
     /// Nothing for a file that is missing.
     virtual std::optional<QDateTime> modified(const QString& path) const = 0;
+    /// Whether anything at all is there: a file, readable or not, a folder, or a link, even one
+    /// that leads nowhere.
+    virtual bool exists(const QString& path) const = 0;
     /// Deletes a file, or a folder with all it holds. Failures are ignored.
     virtual void remove(const QString& path) = 0;
 };

@@ -50,9 +50,11 @@ protected:
         serve = [bytes](const Request& request) { request.socket->write(bytes); };
     }
 
-    void post()
+    void post(const QString& address = {})
     {
-        http->post(url(), {{"mode", "6500"}}, [this](const Form& f) { replies += f; });
+        http->post(
+            address.isEmpty() ? url() : address, {{"mode", "6500"}},
+            [this](const Form& f) { replies += f; }, [this] { ++failed; });
     }
 
     std::optional<QByteArray> download(const QString& address)
@@ -83,6 +85,7 @@ protected:
     std::function<void(const Request&)> serve = [](const Request&) {};
     QList<Request> requests;
     QList<Form> replies;
+    int failed = 0; ///< posts that ended with their failure handler
     std::optional<NetworkHttp> http{std::in_place};
 
 private:
@@ -118,6 +121,7 @@ TEST_F(Wire, APostCarriesItsFormPastAnyProxyAndBringsBackVariables)
     EXPECT_TRUE(requests[2].head.contains("application/x-www-form-urlencoded"));
     EXPECT_EQ(requests[2].body, "mode=6500");
     EXPECT_EQ(replies, (QList<Form>{{{"a", "1 1"}}, {}}));
+    EXPECT_EQ(failed, 0);
 }
 
 TEST_F(Wire, PostsMadeTogetherArriveInOrderWithoutWaitingForReplies)
@@ -135,7 +139,7 @@ TEST_F(Wire, PostsMadeTogetherArriveInOrderWithoutWaitingForReplies)
     EXPECT_EQ(arrived, sent);
 }
 
-TEST_F(Wire, APostThatFailsWentOutOnceAndRunsNoHandler)
+TEST_F(Wire, APostThatFailsWentOutOnceAndRunsOnlyItsFailureHandler)
 {
     const QByteArray failures[] = {"",
                                    "HTTP/1.1 200",
@@ -152,6 +156,7 @@ TEST_F(Wire, APostThatFailsWentOutOnceAndRunsNoHandler)
         finish();
         requests.clear();
         replies.clear();
+        EXPECT_EQ(failed, 0);
 
         serve = [&](const Request& request) {
             request.socket->write(failure);
@@ -162,6 +167,7 @@ TEST_F(Wire, APostThatFailsWentOutOnceAndRunsNoHandler)
 
         EXPECT_EQ(requests.size(), 1) << failure.left(60).data();
         EXPECT_TRUE(replies.isEmpty()) << failure.left(60).data();
+        EXPECT_EQ(std::exchange(failed, 0), 1) << failure.left(60).data();
     }
 }
 
@@ -231,7 +237,7 @@ TEST_F(Wire, AnUploadIsOneMultipartPost)
     EXPECT_TRUE(body.endsWith("\r\n\r\n" + photo + "\r\n" + mark + "--\r\n"));
 }
 
-TEST_F(Wire, ADownloadGoesOnlyWhereItMayAndAlwaysEnds)
+TEST_F(Wire, ARequestGoesOnlyWhereItMayAndAlwaysEnds)
 {
     // This address reaches the same socket, but the policy doesn't count it as this machine.
     const QString forbidden = url("picture").replace("127.0.0.1", "0.0.0.0");
@@ -253,8 +259,11 @@ TEST_F(Wire, ADownloadGoesOnlyWhereItMayAndAlwaysEnds)
                                               forbidden, "file:///etc/passwd"})
         EXPECT_EQ(download(address), std::nullopt) << qPrintable(address);
 
-    http->post(forbidden, {}, {});
-    EXPECT_FALSE(http->busy());
+    requests.clear();
+    post(forbidden);
+    finish();
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(requests.isEmpty());
 }
 
 } // namespace

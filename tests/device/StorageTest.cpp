@@ -3,6 +3,7 @@
 #include "support/Printers.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,22 @@ TEST_F(Folder, AReadOnlyFolderKeepsTheOldFile)
     EXPECT_EXIT(writeInVain(), testing::ExitedWithCode(0), "");
     for (const char* path : {"", "deep", "deep/home"})
         chmod(qPrintable(disk.filePath(path)), 0700);
+}
+
+TEST_F(Folder, AnythingAtAPathIsThereUntilItIsRemoved)
+{
+    storage.write("file", "");
+    storage.write("unreadable", "1");
+    chmod(qPrintable(disk.filePath("deep/home/unreadable")), 0);
+    storage.write("folder/inside", "1");
+    QFile::link(disk.filePath("deep/home/nowhere"), disk.filePath("deep/home/link"));
+
+    EXPECT_FALSE(storage.exists("nowhere"));
+    for (const char* path : {"file", "unreadable", "folder", "link"}) {
+        EXPECT_TRUE(storage.exists(path)) << path;
+        storage.remove(path);
+        EXPECT_FALSE(storage.exists(path)) << path;
+    }
 }
 
 TEST_F(Folder, NoPathLeadsOutOrNamesTheWhole)

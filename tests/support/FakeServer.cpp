@@ -34,6 +34,11 @@ void FakeServer::answerWith(const Topic& topic, Answerer answerer)
     m_answers[topic.name] = std::move(answerer);
 }
 
+void FakeServer::refuse(const Topic& topic)
+{
+    m_answers[topic.name] = std::nullopt;
+}
+
 void FakeServer::hold(const Topic& topic)
 {
     m_answers.erase(topic.name);
@@ -114,13 +119,15 @@ void FakeServer::hangUp()
     m_waitingDownloads.clear();
 }
 
-void FakeServer::post(const QString& url, const Form& form, Replied replied)
+void FakeServer::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
     const Post post{pathOf(url), form};
     posts += post;
-    take(post, [replied](const std::optional<Form>& reply) {
+    take(post, [replied, failed](const std::optional<Form>& reply) {
         if (reply)
             fire(replied, *reply);
+        else
+            fire(failed);
     });
 }
 
@@ -155,10 +162,13 @@ void FakeServer::download(const QString& url, Downloaded downloaded)
 void FakeServer::take(const Post& post, Ended ended)
 {
     const QString topic = topicOf(post);
-    if (m_answers.contains(topic))
-        send([ended, reply = m_answers[topic](post.form)] { ended(reply); });
-    else
+    const auto answer = m_answers.find(topic);
+    if (answer == m_answers.end())
         m_waitingPosts[topic] += ended;
+    else if (const auto& answerer = answer->second)
+        send([ended, reply = (*answerer)(post.form)] { ended(reply); });
+    else
+        send([ended] { ended(std::nullopt); });
 }
 
 void FakeServer::send(std::function<void()> answer)

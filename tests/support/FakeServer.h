@@ -42,11 +42,13 @@ public:
     // Standing answers. Any answer to an upload's endpoint completes it.
     void answer(const Topic& topic, const Form& reply);
     void answerWith(const Topic& topic, Answerer answerer);
+    /// Ends later posts with an error status, until another standing answer is given.
+    void refuse(const Topic& topic);
     /// Takes the standing answer away, so that later posts wait.
     void hold(const Topic& topic);
     /// Answers a waiting post; `index` counts them from the oldest.
     void reply(const Topic& topic, const Form& reply, int index = 0);
-    /// Ends a waiting post with an error status: an upload hears of it, a post hears nothing.
+    /// Ends a waiting post with an error status.
     void fail(const Topic& topic, int index = 0);
 
     // Files, by their path under the base URL or else their whole URL. One without a query stands
@@ -74,7 +76,7 @@ public:
     /// Forgets the requests that wait.
     void hangUp();
 
-    void post(const QString& url, const Form& form, Replied replied) override;
+    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     void upload(const QString& url, const Form& form, const QString& partName,
                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
@@ -87,7 +89,8 @@ private:
     Ended takeWaiting(const Topic& topic, int index);
     void send(std::function<void()> answer);
 
-    std::map<QString, Answerer> m_answers;
+    /// Nothing for a standing refusal.
+    std::map<QString, std::optional<Answerer>> m_answers;
     std::map<QString, QList<Ended>> m_waitingPosts;
     std::map<QString, std::optional<QByteArray>> m_files; ///< nothing for one that is held
     std::map<QString, QList<Downloaded>> m_waitingDownloads;

@@ -64,10 +64,13 @@ void ScriptedPermissions::answerLocation(Access access)
     fire(std::exchange(m_locationChanged, {}));
 }
 
-void ScriptedConnection::post(const QString& url, const Form& form, Replied replied)
+void ScriptedConnection::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
     if (m_system.networkReachable())
-        m_network.post(url, form, replied ? m_lifetime.guard(replied) : Replied());
+        m_network.post(url, form, replied ? m_lifetime.guard(replied) : Replied(),
+                       failed ? m_lifetime.guard(failed) : Failed());
+    else
+        m_errands.add([failed] { fire(failed); });
 }
 
 void ScriptedConnection::upload(const QString& url, const Form& form, const QString& partName,

@@ -82,7 +82,7 @@ public:
         : m_network(network), m_system(system), m_errands(errands)
     {}
 
-    void post(const QString& url, const Form& form, Replied replied) override;
+    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     void upload(const QString& url, const Form& form, const QString& partName,
                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;

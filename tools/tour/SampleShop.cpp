@@ -6,10 +6,14 @@
 
 namespace tirvo {
 
-void SampleShop::post(const QString& url, const Form& form, Replied replied)
+void SampleShop::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
     fire(onPost, url, form);
     Form reply;
+    if (url.endsWith("App_Core.php") && refuses && refuses(form)) {
+        m_answers += [failed] { fire(failed); };
+        return;
+    }
     if (url.endsWith("App_Core.php")) {
         reply = ask(form);
         fire(onCorePost, form, reply);

@@ -19,7 +19,7 @@ public:
         : m_shop(folder, settings, std::move(clock))
     {}
 
-    void post(const QString& url, const Form& form, Replied replied) override;
+    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     void upload(const QString& url, const Form& form, const QString& partName,
                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
@@ -32,6 +32,8 @@ public:
     /// Asks the shop directly, past the app.
     Form ask(const Form& post) { return m_shop.core(post, Base); }
 
+    /// A core post for which this holds is not acted on, and ends with an error status.
+    std::function<bool(const Form& post)> refuses;
     /// Sees every post and upload, whatever its endpoint.
     std::function<void(const QString& url, const Form& post)> onPost;
     /// Sees each core post, and may change its reply.

@@ -53,6 +53,12 @@ std::optional<QDateTime> FolderStorage::modified(const QString& path) const
     return file.isFile() ? std::optional(file.lastModified()) : std::nullopt;
 }
 
+bool FolderStorage::exists(const QString& path) const
+{
+    const auto place = placeOf(path);
+    return place && (QFileInfo::exists(*place) || QFileInfo(*place).isSymLink());
+}
+
 void FolderStorage::remove(const QString& path)
 {
     const auto place = placeOf(path);

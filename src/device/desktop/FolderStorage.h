@@ -15,6 +15,7 @@ public:
     std::optional<QByteArray> read(const QString& path) const override;
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QDateTime> modified(const QString& path) const override;
+    bool exists(const QString& path) const override;
     void remove(const QString& path) override;
 
 private:

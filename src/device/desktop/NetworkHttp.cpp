@@ -1,6 +1,7 @@
 #include "device/desktop/NetworkHttp.h"
 
 #include "device/UrlPolicy.h"
+#include "display/Lifetime.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,14 +101,15 @@ NetworkHttp::~NetworkHttp()
         reply->disconnect(&m_owner);
 }
 
-void NetworkHttp::post(const QString& url, const Form& form, Replied replied)
+void NetworkHttp::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
     send(url, "application/x-www-form-urlencoded", form.encoded(),
-         [replied = std::move(replied)](const std::optional<QByteArray>& body) {
-             if (!body || !replied)
-                 return;
-             if (const auto variables = Form::decode(*body))
-                 replied(*variables);
+         [replied = std::move(replied), failed = std::move(failed)](const auto& body) {
+             const auto variables = body ? Form::decode(*body) : std::nullopt;
+             if (variables)
+                 fire(replied, *variables);
+             else
+                 fire(failed);
          });
 }
 
@@ -152,7 +154,7 @@ void NetworkHttp::send(const QString& url, const QByteArray& type, const QByteAr
                        Downloaded ended)
 {
     if (!mayFetch(QUrl(url)))
-        return;
+        return failLater(std::move(ended));
     QNetworkRequest request = requestFor(QUrl(url), QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());

@@ -18,7 +18,7 @@ public:
     NetworkHttp() = default;
     ~NetworkHttp() override;
 
-    void post(const QString& url, const Form& form, Replied replied) override;
+    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     void upload(const QString& url, const Form& form, const QString& partName,
                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
