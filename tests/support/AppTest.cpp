@@ -82,6 +82,7 @@ void AppTest::quit()
 {
     m_launchTime = phone().clock.now();
     m_app.reset();
+    m_faultyStorage.reset();
     server.hangUp();
 }
 
@@ -90,6 +91,21 @@ void AppTest::restart(const QJsonObject& deviceKeys)
     quit();
     app().device(deviceKeys);
     launch();
+}
+
+FaultyStorage& AppTest::faultyStorage()
+{
+    if (!m_faultyStorage) {
+        m_faultyStorage = std::make_unique<FaultyStorage>(phone().privateStorage);
+        phone().storage.forwardTo(m_faultyStorage.get());
+    }
+    return *m_faultyStorage;
+}
+
+void AppTest::stopAt(int nth)
+{
+    faultyStorage().stopAt(faultyStorage().steps() + nth,
+                           [this] { phone().system.online = false; });
 }
 
 void AppTest::launch()

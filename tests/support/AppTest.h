@@ -2,6 +2,7 @@
 
 #include "drive/ScriptedApp.h"
 #include "support/FakeServer.h"
+#include "support/FaultyStorage.h"
 #include "support/Pictures.h"
 #include "support/Printers.h"
 
@@ -37,6 +38,11 @@ protected:
     void quit();
     /// Ends the app, starts it again with these device keys, and runs past the hand-over.
     void restart(const QJsonObject& deviceKeys = {});
+    /// Puts storage that breaks in front of the phone's folder, until the app ends.
+    FaultyStorage& faultyStorage();
+    /// The phone stops the app at its `nth` write or removal from now on: from then on, nothing
+    /// that it does reaches the storage or the server. It still has to be ended.
+    void stopAt(int nth);
 
     /// Lets answers and pictures arrive, with the clock still.
     void net();
@@ -84,6 +90,8 @@ private:
     QTemporaryDir m_folder;
     QDateTime m_launchTime;
     QStringList m_menu;
+    /// Outlives the app that uses it.
+    std::unique_ptr<FaultyStorage> m_faultyStorage;
     std::unique_ptr<ScriptedApp> m_app;
 };
 

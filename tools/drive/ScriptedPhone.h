@@ -17,8 +17,8 @@ struct ScriptedPhone
 {
     ScriptedPhone(const QString& home, const QString& tiles, Stage& stage, Http& network)
         : errands(stage.ticker()), clock(stage.ticker()), privateStorage(home, clock),
-          documents(home + "/Documents", clock), system(deviceId(privateStorage)),
-          http(network, system, errands), maps(errands),
+          storage(privateStorage), documents(home + "/Documents", clock),
+          system(deviceId(privateStorage)), http(network, system, errands), maps(errands),
           location(stage.ticker(), errands, position), biometrics(errands),
           mapLocation(stage.ticker(), errands, position), dialogSheets(stage, system, clock),
           richTextWeb(stage, http), tileMaps(stage, http, mapLocation, tiles)
@@ -32,6 +32,7 @@ struct ScriptedPhone
     Errands errands;
     ScriptedClock clock;
     FolderStorage privateStorage;
+    ScriptedStorage storage; ///< what the app is given in the folder's place
     FolderStorage documents;
     ScriptedSystem system;
     ScriptedPermissions permissions;
@@ -51,9 +52,8 @@ struct ScriptedPhone
     RichTextWeb richTextWeb;
     TileMaps tileMaps;
 
-    const Phone services{clock,     system,   permissions, http,     privateStorage,
-                         documents, dialogs,  web,         maps,     scanner,
-                         photos,    location, rotation,    vibrator, biometrics};
+    const Phone services{clock, system,  permissions, http,     storage,  documents, dialogs,   web,
+                         maps,  scanner, photos,      location, rotation, vibrator,  biometrics};
 };
 
 } // namespace tirvo

@@ -94,6 +94,36 @@ private:
     Lifetime m_lifetime; ///< the network may outlive the phone
 };
 
+/// The private storage that the app is given: the phone's folder, or whatever a test puts in front
+/// of it.
+class ScriptedStorage : public Storage
+{
+public:
+    explicit ScriptedStorage(Storage& folder) : m_folder(folder), m_real(&folder) {}
+
+    std::optional<QByteArray> read(const QString& path) const override
+    {
+        return m_real->read(path);
+    }
+    bool write(const QString& path, const QByteArray& bytes) override
+    {
+        return m_real->write(path, bytes);
+    }
+    std::optional<QDateTime> modified(const QString& path) const override
+    {
+        return m_real->modified(path);
+    }
+    bool exists(const QString& path) const override { return m_real->exists(path); }
+    void remove(const QString& path) override { m_real->remove(path); }
+
+    /// With nothing, the folder again.
+    void forwardTo(Storage* real) { m_real = real ? real : &m_folder; }
+
+private:
+    Storage& m_folder;
+    Storage* m_real;
+};
+
 class ScriptedScanner : public CodeScanner
 {
 public:

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "device/Storage.h"
+#include "display/Lifetime.h"
+
+namespace tirvo {
+
+/// Storage in front of a phone's folder that breaks as phones do: it fills up or turns read-only,
+/// or the phone stops the app in the middle of its work. Its writes and removals are counted
+/// together, from 1.
+class FaultyStorage : public Storage
+{
+public:
+    explicit FaultyStorage(Storage& folder) : m_folder(folder) {}
+
+    /// From the `nth` on, every write and removal fails.
+    void failFrom(int nth) { m_failingFrom = nth; }
+    /// At the `nth` the app is stopped: that one and all that follow do nothing, and `stopped`
+    /// runs, to cut off the rest of the phone too.
+    void stopAt(int nth, Action stopped);
+    bool stopped() const { return m_stopped; }
+    /// The writes and removals asked for so far.
+    int steps() const { return m_steps; }
+
+    std::optional<QByteArray> read(const QString& path) const override
+    {
+        return m_folder.read(path);
+    }
+    bool write(const QString& path, const QByteArray& bytes) override;
+    std::optional<QDateTime> modified(const QString& path) const override
+    {
+        return m_folder.modified(path);
+    }
+    bool exists(const QString& path) const override { return m_folder.exists(path); }
+    void remove(const QString& path) override;
+
+private:
+    /// Counts one more; whether it may go through.
+    bool step();
+
+    Storage& m_folder;
+    int m_steps = 0;
+    std::optional<int> m_failingFrom;
+    std::optional<int> m_stoppingAt;
+    Action m_stop;
+    bool m_stopped = false;
+};
+
+} // namespace tirvo
