@@ -20,7 +20,7 @@ constexpr int FieldEmpty = 3;
 AccountForm::AccountForm(Stage& stage, const Haptics& haptics, const QString& viewName)
     : inside(stage.make(viewName)), m_haptics(haptics), m_buttons(stage.input(), haptics),
       warn(inside["warn"]), loadshow(inside["loadshow"]), m_noReply(inside["noreply"]),
-      m_patience(stage.ticker())
+      m_unconfirmed(inside["unconfirmed"]), m_patience(stage.ticker())
 {
     inside.setName("inside");
 }
@@ -75,7 +75,15 @@ void AccountForm::startWaiting()
         stopWaiting();
         hideWarnings();
         m_noReply.show();
+        gaveUp.notify();
     });
+}
+
+void AccountForm::logOutUnconfirmed()
+{
+    stopWaiting();
+    hideWarnings();
+    m_unconfirmed.show();
 }
 
 void AccountForm::stopWaiting()
@@ -86,15 +94,15 @@ void AccountForm::stopWaiting()
 
 void AccountForm::showWarning(int frame) const
 {
-    m_noReply.hide();
+    hideWarnings();
     warn.gotoAndStop(frame);
     warn.show();
 }
 
 void AccountForm::hideWarnings() const
 {
-    warn.hide();
-    m_noReply.hide();
+    for (const Clip& warning : {warn, m_noReply, m_unconfirmed})
+        warning.hide();
 }
 
 void AccountForm::refuse()

@@ -18,8 +18,13 @@ public:
     void onClose(Action close) { addButton("b2", std::move(close)); }
     /// The buttons take presses only while this holds: not while the panel slides away.
     void takePressesWhile(std::function<bool()> open) { m_open = std::move(open); }
+    /// Ends the wait, saying that nothing could be sent because the server has not confirmed the
+    /// last log-out on the phone.
+    void logOutUnconfirmed();
 
     const Clip inside;
+    /// Patience has run out, and the form says that no reply came.
+    Listeners<> gaveUp;
 
 protected:
     AccountForm(Stage& stage, const Haptics& haptics, const QString& viewName);
@@ -44,7 +49,7 @@ private:
     void stopWaiting();
     void hideWarnings() const;
 
-    Clip warn, loadshow, m_noReply;
+    Clip warn, loadshow, m_noReply, m_unconfirmed;
     Timer m_patience;
     std::function<bool()> m_open;
 };

@@ -20,24 +20,34 @@ LogOut::LogOut(const ScreenKit& kit, Member& member, const Layout& layout, const
 
 void LogOut::LOGOUT()
 {
+    // Until the server has answered, it may still take this phone for the member. So the debt is
+    // noted before anything else, that a log-out cut short is still owed at the next start.
+    if (!m_owed.owe())
+        return unfinished();
     forgetMember();
     clearStage();
 
-    // Until the server has answered, it may still take this phone for the member.
-    m_owed.owe();
-    Server& server = m_kit.server;
-    server.postCore(CoreMode::Logout, {server.uid(), server.lang()},
-                    [this, done = m_wait.guard([this] { removecomplete(); })](auto&) {
-                        // Even late, the server has now heard of it; and its answer ends the
-                        // no-reply alert.
-                        m_owed.settle();
-                        m_dialogs.withdrawNoReply();
-                        done();
-                    });
+    // A refusal leaves it owed, and told again; there is nothing to wait for meanwhile.
+    m_owed.send([this, done = m_wait.guard([this] { removecomplete(); })](auto) {
+        // Even late, its answer ends the no-reply alert.
+        m_dialogs.withdrawNoReply();
+        done();
+    });
     m_patience.after(Dialogs::PatienceMilliseconds, [this] {
         removecomplete();
         m_dialogs.showNoReply();
     });
+}
+
+/// Without the note, a log-out cut short or lost would let the member back in: none is better than
+/// one that may not hold.
+void LogOut::unfinished() const
+{
+    const Language& language = m_kit.language;
+    m_dialogs.DIALOG_SHOW(
+        language.langshow("The log-out could not be finished|ไม่สามารถออกจากระบบได้"),
+        language.langshow("Please try again later.|กรุณาลองใหม่อีกครั้งในภายหลัง"),
+        language.langshow("Close|ปิด"));
 }
 
 void LogOut::forgetMember()

@@ -23,6 +23,7 @@ public:
 
 private:
     void LOGOUT();
+    void unfinished() const;
     void forgetMember();
     void clearStage();
     void removecomplete();

@@ -7,6 +7,7 @@
 #include "core/Formats.h"
 #include "core/Handshake.h"
 #include "core/Member.h"
+#include "core/OwedLogOut.h"
 #include "core/Push.h"
 
 namespace tirvo {
@@ -22,20 +23,30 @@ bool isRefusal(const Form& reply)
 } // namespace
 
 SignIn::SignIn(const ScreenKit& kit, const DeviceFacts& device, Member& member,
-               Handshake& handshake, const Push& push, AccountPanel& panel,
+               Handshake& handshake, OwedLogOut& owedLogOut, const Push& push, AccountPanel& panel,
                MemberPictures& pictures, SideMenu& sideMenu)
-    : m_kit(kit), m_device(device), m_member(member), m_handshake(handshake), m_push(push),
-      m_panel(panel), m_pictures(pictures), m_sideMenu(sideMenu)
+    : m_kit(kit), m_device(device), m_member(member), m_handshake(handshake),
+      m_owedLogOut(owedLogOut), m_push(push), m_panel(panel), m_pictures(pictures),
+      m_sideMenu(sideMenu)
 {
     panel.login.submitted.add(std::bind_front(&SignIn::LoginAccount, this));
     panel.signUp.submitted.add(std::bind_front(&SignIn::CreateAccount, this));
+    for (AccountForm* form : std::initializer_list<AccountForm*>{&panel.login, &panel.signUp}) {
+        form->gaveUp.add([this, form] {
+            if (std::exchange(m_waiting, nullptr) != form)
+                return;
+            m_afterLogOut.renew();
+            form->logOutUnconfirmed();
+        });
+    }
 }
 
 void SignIn::LoginAccount(const QString& user, const QString& password)
 {
-    post(CoreMode::Login, user + separator::Pair + md5(password),
-         [this](const Form& reply) { logincom(reply); });
-    m_kit.server.forget("val");
+    afterLogOut(m_panel.login, [this, val = user + separator::Pair + md5(password)] {
+        post(CoreMode::Login, val, [this](const Form& reply) { logincom(reply); });
+        m_kit.server.forget("val");
+    });
 }
 
 void SignIn::logincom(const Form& reply)
@@ -51,7 +62,7 @@ void SignIn::logincom(const Form& reply)
         m_sideMenu.PFtoggle();
     returnToCard({"card", "badge"});
     m_push.SAVENOTI();
-    m_handshake.RECONFIG();
+    m_handshake.signedIn();
     if (toNumber(reply["haspf"]) == 1) {
         m_pictures.PFLoad();
         m_pictures.PROFILELOAD();
@@ -61,8 +72,27 @@ void SignIn::logincom(const Form& reply)
 void SignIn::CreateAccount(const QString& phone, const QString& nid)
 {
     // The fields can be edited during the wait, so the reply is given what was sent.
-    post(CoreMode::SignUp, phone + separator::Pair + nid,
-         [this, phone, nid](const Form& reply) { createaccom(reply, phone, nid); });
+    afterLogOut(m_panel.signUp, [this, phone, nid] {
+        post(CoreMode::SignUp, phone + separator::Pair + nid,
+             [this, phone, nid](const Form& reply) { createaccom(reply, phone, nid); });
+    });
+}
+
+/// A log-out that is still on its way could reach the server after this post, and make it forget
+/// the new member; and one that is owed has to be heard first. So the server is told of it, and
+/// the post goes once it has answered, or refused, which leaves nothing on its way. Within the
+/// form's patience: when that runs out first, nothing is sent.
+void SignIn::afterLogOut(AccountForm& form, Action send)
+{
+    m_afterLogOut.renew();
+    m_waiting = nullptr;
+    if (!m_owedLogOut.owed() && !m_owedLogOut.onItsWay())
+        return send();
+    m_waiting = &form;
+    m_owedLogOut.send(m_afterLogOut.guard([this, send = std::move(send)](auto) {
+        m_waiting = nullptr;
+        send();
+    }));
 }
 
 void SignIn::createaccom(const Form& reply, const QString& phone, const QString& nid)
@@ -75,7 +105,7 @@ void SignIn::createaccom(const Form& reply, const QString& phone, const QString&
     m_pictures.DELPROFILEPIC();
     returnToCard({"card", "badge", "order", "coupon", "feed"});
     m_member.firstrun = true;
-    m_handshake.RECONFIG();
+    m_handshake.signedIn();
     m_member.Phone = phone;
     m_member.NID = nid;
     m_member.signedUp.notify();

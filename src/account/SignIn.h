@@ -4,11 +4,13 @@
 
 namespace tirvo {
 
+class AccountForm;
 class AccountPanel;
 struct DeviceFacts;
 class Handshake;
 struct Member;
 class MemberPictures;
+class OwedLogOut;
 class Push;
 class SideMenu;
 
@@ -18,7 +20,8 @@ class SignIn
 {
 public:
     SignIn(const ScreenKit& kit, const DeviceFacts& device, Member& member, Handshake& handshake,
-           const Push& push, AccountPanel& panel, MemberPictures& pictures, SideMenu& sideMenu);
+           OwedLogOut& owedLogOut, const Push& push, AccountPanel& panel, MemberPictures& pictures,
+           SideMenu& sideMenu);
 
 private:
     void LoginAccount(const QString& user, const QString& password);
@@ -26,6 +29,7 @@ private:
     void CreateAccount(const QString& phone, const QString& nid);
     void createaccom(const Form& reply, const QString& phone, const QString& nid);
 
+    void afterLogOut(AccountForm& form, Action send);
     void post(CoreMode mode, const QString& val, const Http::Replied& replied) const;
     void returnToCard(const QStringList& staleCaches) const;
 
@@ -33,10 +37,14 @@ private:
     const DeviceFacts& m_device;
     Member& m_member;
     Handshake& m_handshake;
+    OwedLogOut& m_owedLogOut;
     const Push& m_push;
     AccountPanel& m_panel;
     MemberPictures& m_pictures;
     SideMenu& m_sideMenu;
+    /// The form whose post waits for the server to confirm the last log-out, if one does.
+    AccountForm* m_waiting = nullptr;
+    Lifetime m_afterLogOut;
 };
 
 } // namespace tirvo

@@ -15,8 +15,8 @@ AccountRoom::AccountRoom(CoreRoom& core)
       sideMenu(core.screenKit, core.root, core.member, pictures, profile),
       consent(core.popupKit, core.metrics, core.server, core.dialogs, core.web),
       account(core.screenKit, core.root["account"], core.cover),
-      signIn(core.screenKit, core.device, core.member, core.handshake, core.push, account, pictures,
-             sideMenu),
+      signIn(core.screenKit, core.device, core.member, core.handshake, core.owedLogOut, core.push,
+             account, pictures, sideMenu),
       registration(core.screenKit, core.device, core.member, core.handshake, core.push, pictures),
       setting(core.screenKit, core.root["setting"], core.device, core.member, core.theming,
               core.faceId, core.phone.system),
@@ -29,7 +29,11 @@ AccountRoom::AccountRoom(CoreRoom& core)
 
 void AccountRoom::wirePictures(CoreRoom& core)
 {
-    core.firstScreen.introUnderWay.add([this] { pictures.PFLoad(); });
+    // By the device id, the server may still give the picture of a member who has left.
+    core.firstScreen.introUnderWay.add([this, &core] {
+        if (!core.owedLogOut.owed())
+            pictures.PFLoad();
+    });
     core.handshake.recognised.add([this] { pictures.reloadOutdated(); });
     core.handshake.restored.add([this] { pictures.REMOVEPFLOAD(); });
     core.handshake.memberReplaced.add([this] {

@@ -52,8 +52,8 @@ struct CoreRoom
 
     Server server{phone.http, settings.SERVERPATH, device, language};
     Caches caches{phone.privateStorage, phone.clock};
-    OwedLogOut owedLogOut{phone.privateStorage};
-    Pictures pictures{phone.privateStorage, server, stage.worker(), operations};
+    OwedLogOut owedLogOut{phone.privateStorage, server};
+    Pictures pictures{caches, server, stage.worker(), operations};
     Network network{stage, root, metrics, haptics, operations};
     Push push{server, device, member};
 

@@ -15,13 +15,14 @@ struct CachePair
     QString second;
 };
 
-/// The server's last replies, kept as small text files.
+/// The server's last replies, kept as small text files, and the rule for what under the storage
+/// folder still counts.
 class Caches
 {
 public:
     static constexpr int CACHETIME = 60; ///< seconds for which a file counts as fresh
 
-    Caches(Storage& storage, const Clock& clock) : m_storage(storage), m_clock(clock) {}
+    Caches(Storage& storage, const Clock& clock);
 
     void SAVECACHE(const QString& name, const QString& text);
     void SAVECACHE(const QString& name, const CachePair& pair);
@@ -32,18 +33,32 @@ public:
     std::optional<CachePair> readPair(const QString& name) const;
     bool fresh(const QString& name) const;
 
-    /// Whether a file under the storage folder is missing, or older than the server's `timestamp`
-    /// in seconds.
-    bool FILEMODCHK(const QString& filename, double timestamp) const;
+    // Any file under the storage folder. One stored before the last fresh start counts as missing.
+    std::optional<QByteArray> readFile(const QString& filename) const;
+    bool hasFile(const QString& filename) const;
+    bool writeFile(const QString& filename, const QByteArray& bytes);
     void removeFile(const QString& filename);
-    /// Deletes the whole storage folder, pictures and all.
-    void eraseAll() { m_storage.remove(PREFIX); }
+    /// Whether a file is missing, or older than the server's `timestamp` in seconds.
+    bool FILEMODCHK(const QString& filename, double timestamp) const;
+
+    /// From now on nothing stored so far counts, as if it had been deleted, and nothing asked for
+    /// so far is to be stored: for a log-out, a log-in and a sign-up, which must leave nothing of
+    /// the last member in sight even where storage fails to delete it.
+    void startAfresh();
+    /// Moves on at every fresh start.
+    int era() const { return m_era; }
+    /// Deletes the whole storage folder, pictures and all, once it counts for nothing.
+    void eraseAll();
 
 private:
-    std::optional<qint64> secondModified(const QString& path) const;
+    std::optional<QDateTime> modified(const QString& filename) const;
+    std::optional<qint64> secondModified(const QString& filename) const;
 
     Storage& m_storage;
     const Clock& m_clock;
+    /// The last fresh start, which outlives the storage folder.
+    std::optional<QDateTime> m_since;
+    int m_era = 0;
 };
 
 } // namespace tirvo

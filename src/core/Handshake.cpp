@@ -4,7 +4,6 @@
 #include "core/Dialogs.h"
 #include "core/FirstScreen.h"
 #include "core/Member.h"
-#include "core/OwedLogOut.h"
 #include "core/PopupHost.h"
 
 namespace tirvo {
@@ -41,15 +40,28 @@ void Handshake::checkconfig()
 /// left, so that its answer to the handshake cannot let them in again.
 void Handshake::settleLogOut()
 {
-    Server& server = m_kit.server;
     m_kit.network.setTimeout([this] { configchecknet(); });
-    server.postCore(CoreMode::Logout, {server.uid(), server.lang()}, [this](auto&) {
-        m_owedLogOut.settle();
-        // The picture that the logo fetched may have been the one of the member who left.
-        m_kit.caches.eraseAll();
-        memberReplaced.notify();
-        configonline();
-    });
+    // A try after a time-out waits for the same answer, and takes over from the one before.
+    m_settling.renew();
+    m_owedLogOut.send(m_settling.guard([this](auto outcome) { logOutEnded(outcome); }));
+}
+
+void Handshake::logOutEnded(OwedLogOut::Outcome outcome)
+{
+    m_stranded.reset();
+    if (outcome == OwedLogOut::Outcome::Refused) {
+        // The server may still take the phone for the member who left, so it is not asked whose
+        // it is: the welcome buttons are offered, and a login or sign-up tells it again first.
+        m_kit.network.ReloadHide();
+        m_member.firstrun = true;
+        m_firstScreen.welcome();
+        return;
+    }
+    // Whatever is left of the member who left, and whatever is on its way, is theirs.
+    m_kit.server.dropReplies();
+    m_kit.caches.eraseAll();
+    memberReplaced.notify();
+    configonline();
 }
 
 void Handshake::configonline()
@@ -123,10 +135,17 @@ void Handshake::reconnected()
         retry();
 }
 
+void Handshake::signedIn()
+{
+    // The old log-out is moot now.
+    m_owedLogOut.settle();
+    m_formerPhone = storedPhone();
+    m_kit.caches.startAfresh();
+    RECONFIG();
+}
+
 void Handshake::RECONFIG()
 {
-    // A login or a sign-up has given the phone to its new member: the old log-out is moot.
-    m_owedLogOut.settle();
     Server& server = m_kit.server;
     server.postCore(CoreMode::Configuration, {server.uid(), server.lang()},
                     [this](const Form& reply) { reconfigcomplete(reply); });
@@ -187,13 +206,19 @@ void Handshake::dropStalePictures(const Form& reply)
 /// The server can forget a device without a log-out, and somebody else may then log in on it.
 void Handshake::dropFormerMember(const Form& reply)
 {
-    MemberProfile former;
-    if (const auto config = m_kit.caches.readPair("config"))
-        former.restore(config->second);
-    if (former.Phone.isEmpty() || former.Phone == reply["phone"])
+    const QString former = std::exchange(m_formerPhone, std::nullopt).value_or("");
+    if (former.isEmpty() || former == reply["phone"])
         return;
     m_kit.caches.eraseAll();
     memberReplaced.notify();
+}
+
+QString Handshake::storedPhone() const
+{
+    MemberProfile stored;
+    if (const auto config = m_kit.caches.readPair("config"))
+        stored.restore(config->second);
+    return stored.Phone;
 }
 
 } // namespace tirvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OwedLogOut.h"
 #include "core/ScreenKit.h"
 #include "device/NativeViews.h"
 
@@ -9,7 +10,6 @@ struct DeviceFacts;
 class Dialogs;
 class FirstScreen;
 struct Member;
-class OwedLogOut;
 class PopupHost;
 struct ShopRules;
 
@@ -28,7 +28,10 @@ public:
 
     /// At the start.
     void checkconfig();
-    /// After a login or a sign-up: fetches the new member's menu and profile.
+    /// A login or a sign-up has given the phone to its new member: nothing that it stored before
+    /// counts any more, and the member's menu and profile are fetched.
+    void signedIn();
+    /// Fetches the member's menu and profile again.
     void RECONFIG();
     /// The network is back: a start that had nothing to go on tries again.
     void reconnected();
@@ -43,6 +46,7 @@ public:
 
 private:
     void settleLogOut();
+    void logOutEnded(OwedLogOut::Outcome outcome);
     void configonline();
     void configchecknet();
     void configcomplete(const Form& reply);
@@ -56,6 +60,7 @@ private:
     void offerUpdate(const Form& reply);
     void dropStalePictures(const Form& reply);
     void dropFormerMember(const Form& reply);
+    QString storedPhone() const;
 
     ScreenKit m_kit;
     const System& m_system;
@@ -68,6 +73,10 @@ private:
     OwedLogOut& m_owedLogOut;
     /// The no-internet alert of a start with neither a server nor a stored configuration.
     std::unique_ptr<NativeView> m_stranded;
+    /// Of the last try to settle a log-out at the start: only one goes on to the handshake.
+    Lifetime m_settling;
+    /// The member whose phone it was until the last login or sign-up.
+    std::optional<QString> m_formerPhone;
 };
 
 } // namespace tirvo

@@ -2,23 +2,44 @@
 
 #include "device/Storage.h"
 
+#include <functional>
+#include <vector>
+
 namespace tirvo {
 
+class Server;
+
 /// A log-out that the server has not confirmed. Until it has, the server may still take the phone
-/// for the member who left, so this is kept beside the device id, where a log-out deletes nothing.
+/// for the member who left, so a note of it is kept beside the device id, where a log-out deletes
+/// nothing, and it is told again until it answers. Only one log-out is on its way at a time.
 class OwedLogOut
 {
 public:
-    explicit OwedLogOut(Storage& storage) : m_storage(storage) {}
+    /// How a post of the log-out ended: answered, or refused with an error status or not sent at
+    /// all. A refused one is no longer on its way, and is still owed.
+    enum class Outcome { Answered, Refused };
+    using Ended = std::function<void(Outcome)>;
 
-    bool owed() const { return m_storage.modified(File).has_value(); }
-    void owe() { m_storage.write(File, "1"); }
-    void settle() { m_storage.remove(File); }
+    OwedLogOut(Storage& storage, Server& server) : m_storage(storage), m_server(server) {}
+
+    /// A note in any form counts, even one that cannot be read.
+    bool owed() const;
+    /// Notes the debt, whole, before anything of the member is deleted. False when it could not be
+    /// noted.
+    [[nodiscard]] bool owe();
+    /// Tells the server, or, while that is on its way, waits for the same answer. An answer
+    /// settles the debt.
+    void send(Ended ended);
+    bool onItsWay() const { return !m_waiting.empty(); }
+    /// A log-in or a sign-up has given the phone to somebody else.
+    void settle();
 
 private:
-    static inline const QString File = "logout-owed";
+    void end(Outcome outcome);
 
     Storage& m_storage;
+    Server& m_server;
+    std::vector<Ended> m_waiting;
 };
 
 } // namespace tirvo

@@ -7,15 +7,6 @@
 #include "display/Worker.h"
 
 namespace tirvo {
-namespace {
-
-QString pathOf(const PictureSource& source)
-{
-    return PREFIX + u'/' + source.file;
-}
-
-} // namespace
-
 PictureSource PictureSource::in(const QString& folder, const QString& url)
 {
     return {url, "CachesImg/" + folder + u'/' + md5(url) + ".img"};
@@ -32,16 +23,19 @@ void Pictures::LoadIMG(const Clip& holder, const QString& folder, const QString&
 
 void Pictures::load(const Clip& holder, const PictureSource& source, Handlers handlers)
 {
-    const Job job{holder, holder.item(), ++m_tickets, source, std::move(handlers)};
+    const Job job{holder, holder.item(), ++m_tickets, m_caches.era(), source, std::move(handlers)};
     m_wanted[job.key] = job.ticket;
 
     if (isStored(source)) {
-        decode(job, m_storage.read(pathOf(source)).value_or(""),
+        decode(job, m_caches.readFile(source.file).value_or(""),
                [job](const Picture&) { fire(job.handlers.stored); });
         return;
     }
 
-    m_server.download(source.url, [this, job](const std::optional<QByteArray>& bytes) {
+    m_server.download(source.url, [this, job](std::optional<QByteArray> bytes) {
+        // Asked for before a log-out, a log-in or a sign-up, it may be the last member's.
+        if (job.era != m_caches.era())
+            bytes.reset();
         decode(job, bytes.value_or(""), [this, job, bytes](const Picture& picture) {
             if (job.source.file.isEmpty() || job.source.keeping == PictureSource::Keeping::ReadOnly)
                 return;
@@ -61,7 +55,7 @@ void Pictures::empty(const Clip& holder)
 
 bool Pictures::isStored(const PictureSource& source) const
 {
-    return !source.file.isEmpty() && m_storage.modified(pathOf(source)).has_value();
+    return !source.file.isEmpty() && m_caches.hasFile(source.file);
 }
 
 void Pictures::decode(const Job& job, const QByteArray& bytes,
@@ -92,7 +86,7 @@ void Pictures::finish(const Job& job, const std::optional<Picture>& picture)
 
 void Pictures::store(const Job& job, const QByteArray& bytes)
 {
-    if (m_storage.write(pathOf(job.source), bytes))
+    if (job.era == m_caches.era() && m_caches.writeFile(job.source.file, bytes))
         fire(job.handlers.stored);
 }
 

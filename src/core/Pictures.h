@@ -1,6 +1,5 @@
 #pragma once
 
-#include "device/Storage.h"
 #include "display/Clip.h"
 #include "display/Picture.h"
 
@@ -8,6 +7,7 @@
 
 namespace tirvo {
 
+class Caches;
 class Operations;
 class Server;
 class Worker;
@@ -29,7 +29,7 @@ struct PictureSource
 
 /// The one picture loader. A picture is read from its file when there is one, else downloaded and
 /// stored: a still one as PNG, an animation as it came. It answers later, and never after a
-/// log-out.
+/// log-out; one asked for before a fresh start of the caches arrives as a failure.
 class Pictures
 {
 public:
@@ -42,8 +42,8 @@ public:
         Action failed;
     };
 
-    Pictures(Storage& storage, Server& server, Worker& worker, const Operations& operations)
-        : m_storage(storage), m_server(server), m_worker(worker), m_operations(operations)
+    Pictures(Caches& caches, Server& server, Worker& worker, const Operations& operations)
+        : m_caches(caches), m_server(server), m_worker(worker), m_operations(operations)
     {}
 
     /// Empties the holder and shows the picture in it, covering `place`. The operation named `func`
@@ -63,6 +63,7 @@ private:
         Clip holder;
         const void* key;
         quint64 ticket;
+        int era; ///< of the caches, when it was asked for
         PictureSource source;
         Handlers handlers;
     };
@@ -71,7 +72,7 @@ private:
     void finish(const Job& job, const std::optional<Picture>& picture);
     void store(const Job& job, const QByteArray& bytes);
 
-    Storage& m_storage;
+    Caches& m_caches;
     Server& m_server;
     Worker& m_worker;
     const Operations& m_operations;

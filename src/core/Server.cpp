@@ -19,7 +19,8 @@ Form::Field Server::lang() const
     return {"lang", QString::number(m_language.LANG)};
 }
 
-void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
+void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied, Http::Failed failed,
+                      Hearing hearing)
 {
     // The post's own fields lead, in its sender's order, wherever an earlier post first set them.
     // The server knows the member by the device id: a post without it is answered for nobody.
@@ -30,7 +31,7 @@ void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied)
             form.set(name, value);
     }
     variablesCore = form;
-    post("App_Core.php", variablesCore, std::move(replied));
+    post("App_Core.php", variablesCore, std::move(replied), std::move(failed), hearing);
 }
 
 void Server::forgetAll()
@@ -38,10 +39,14 @@ void Server::forgetAll()
     variablesCore = {};
 }
 
-void Server::post(const QString& endpoint, const Form& form, Http::Replied replied)
+void Server::post(const QString& endpoint, const Form& form, Http::Replied replied,
+                  Http::Failed failed, Hearing hearing)
 {
-    m_http.post(url(endpoint), form,
-                guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); }));
+    const Lifetime& heard = hearing == Hearing::Always ? m_life : m_visit;
+    auto onReply =
+        heard.guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); });
+    auto onFailure = heard.guard([failed = std::move(failed)] { fire(failed); });
+    m_http.post(url(endpoint), form, std::move(onReply), std::move(onFailure));
 }
 
 void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)

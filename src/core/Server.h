@@ -37,15 +37,20 @@ enum class CoreMode {
     Redeem = 8001,
 };
 
-/// The chain's server. Every request goes out once, and one that fails runs no reply handler.
+/// The chain's server. Every request goes out once, and one that fails runs no reply handler, only
+/// its failure handler if it was given one.
 class Server
 {
 public:
+    /// Whether a post's answer is still heard after `dropReplies`.
+    enum class Hearing { ThisVisit, Always };
+
     Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language);
 
     /// Sets `mode`, `uid`, `lang` and the fields on the one shared form and posts all of it: these
     /// first, in their order, and then what earlier requests have set, which goes out again.
-    void postCore(CoreMode mode, const Form& fields = {}, Http::Replied replied = {});
+    void postCore(CoreMode mode, const Form& fields = {}, Http::Replied replied = {},
+                  Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
     /// Takes a field off the shared form.
     void forget(const QString& field) { variablesCore.remove(field); }
     /// Empties the shared form, so that nothing of one member's requests goes out with the next
@@ -56,7 +61,8 @@ public:
     Form::Field uid() const;
     Form::Field lang() const;
 
-    void post(const QString& endpoint, const Form& form, Http::Replied replied = {});
+    void post(const QString& endpoint, const Form& form, Http::Replied replied = {},
+              Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
     void upload(const Form& form, const QString& filePath, Http::Uploaded uploaded);
     void download(const QString& url, Http::Downloaded downloaded);
     QString url(const QString& path) const { return SERVERPATH + path; }
@@ -77,6 +83,7 @@ private:
     const Language& m_language;
     Form variablesCore;
     Lifetime m_visit;
+    Lifetime m_life; ///< for what is heard always, which still ends with the server
 };
 
 } // namespace tirvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Caches.h"
 #include "core/Pictures.h"
 
 namespace tirvo {
@@ -16,8 +17,10 @@ struct IconKind
 class SchoolPictures
 {
 public:
-    SchoolPictures(Storage& documents, Server& server, Worker& worker, const Operations& operations)
-        : m_server(server), m_pictures(documents, server, worker, operations)
+    SchoolPictures(Storage& documents, const Clock& clock, Server& server, Worker& worker,
+                   const Operations& operations)
+        : m_server(server), m_documents(documents, clock),
+          m_pictures(m_documents, server, worker, operations)
     {}
 
     /// The icon comes to lie over the last one, which stays when it fails.
@@ -28,6 +31,7 @@ public:
 
 private:
     const Server& m_server;
+    Caches m_documents;
     Pictures m_pictures;
 };
 

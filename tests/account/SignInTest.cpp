@@ -225,6 +225,25 @@ TEST_F(SignInTest, OnlyAnotherMembersLoginDropsAllThatAForgottenDeviceHolds)
     }
 }
 
+TEST_F(SignInTest, APictureAskedForBeforeALoginIsNotKeptAfterIt)
+{
+    const QString portrait = "AppProfile/PF-" + md5(phone().system.about.id) + ".img";
+    server.holdFile(portrait);
+    server.answer(0, {{"pdpa", "1"}, {"mlist", "-1"}});
+    restart();
+    ASSERT_EQ(pictureDownloads(), 1);
+
+    server.answer(0, memberConfig());
+    open("b1");
+    logIn("mali", "secret");
+    server.reply(1001, Welcome);
+    seconds(3);
+    server.deliver(portrait, tinyPng());
+    settle();
+    EXPECT_EQ(view("pf.imgplace").children, 0);
+    EXPECT_FALSE(phone().privateStorage.read("QV/CachesImg/Profile/pf.img"));
+}
+
 TEST_F(SignInTest, ThePanelArrivesInTheMiddleOfAStageThatTurnsMeanwhile)
 {
     tap("firstscreen.btnlist.b2");

@@ -20,7 +20,8 @@ protected:
         return phone().documents.read("QV/CachesImg/" + file).has_value();
     }
 
-    SchoolPictures pictures{phone().documents, core().server, stage().worker(), core().operations};
+    SchoolPictures pictures{phone().documents, phone().clock, core().server, stage().worker(),
+                            core().operations};
 
 private:
     std::list<SchoolItem> m_items;

@@ -2,6 +2,12 @@
 
 namespace tirvo {
 
+void FaultyStorage::failFrom(int nth, Failing failing)
+{
+    m_failingFrom = nth;
+    m_failing = failing;
+}
+
 void FaultyStorage::stopAt(int nth, Action stopped)
 {
     m_stoppingAt = nth;
@@ -10,23 +16,25 @@ void FaultyStorage::stopAt(int nth, Action stopped)
 
 bool FaultyStorage::write(const QString& path, const QByteArray& bytes)
 {
-    return step() && m_folder.write(path, bytes);
+    return step(false) && m_folder.write(path, bytes);
 }
 
 void FaultyStorage::remove(const QString& path)
 {
-    if (step())
+    if (step(true))
         m_folder.remove(path);
 }
 
-bool FaultyStorage::step()
+bool FaultyStorage::step(bool removal)
 {
     ++m_steps;
     if (!m_stopped && m_steps == m_stoppingAt) {
         m_stopped = true;
         fire(m_stop);
     }
-    return !m_stopped && m_steps < m_failingFrom.value_or(m_steps + 1);
+    const bool failing =
+        m_failingFrom && m_steps >= *m_failingFrom && (removal || m_failing == Failing::Everything);
+    return !m_stopped && !failing;
 }
 
 } // namespace tirvo

@@ -11,10 +11,14 @@ namespace tirvo {
 class FaultyStorage : public Storage
 {
 public:
+    /// What fails: everything, as in a store that has turned read-only, or only removals, as where
+    /// something is in the way.
+    enum class Failing { Everything, Removals };
+
     explicit FaultyStorage(Storage& folder) : m_folder(folder) {}
 
-    /// From the `nth` on, every write and removal fails.
-    void failFrom(int nth) { m_failingFrom = nth; }
+    /// From the `nth` on, every write and removal fails, or every removal.
+    void failFrom(int nth, Failing failing = Failing::Everything);
     /// At the `nth` the app is stopped: that one and all that follow do nothing, and `stopped`
     /// runs, to cut off the rest of the phone too.
     void stopAt(int nth, Action stopped);
@@ -36,11 +40,12 @@ public:
 
 private:
     /// Counts one more; whether it may go through.
-    bool step();
+    bool step(bool removal);
 
     Storage& m_folder;
     int m_steps = 0;
     std::optional<int> m_failingFrom;
+    Failing m_failing = Failing::Everything;
     std::optional<int> m_stoppingAt;
     Action m_stop;
     bool m_stopped = false;

@@ -84,6 +84,12 @@ Translated {
         y: warn.y
         text: Lang.pick("No reply from the server. Please try again.", "ไม่ได้รับการตอบกลับจากระบบ กรุณาลองอีกครั้ง")
     }
+    Notice {
+        objectName: "unconfirmed"
+        y: warn.y
+        text: Lang.pick("The last log-out is not confirmed yet. Please try again later.",
+                        "ระบบยังไม่ยืนยันการออกจากระบบครั้งก่อน กรุณาลองใหม่ภายหลัง")
+    }
 
     Pill { id: submit; x: -420; y: sheet.sheetHeight / 2 - 56 - height; width: 840; height: Theme.touch }
     Themed {
