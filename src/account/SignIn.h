@@ -30,7 +30,7 @@ private:
     void createaccom(const Form& reply, const QString& phone, const QString& nid);
 
     void afterLogOut(AccountForm& form, Action send);
-    void post(CoreMode mode, const QString& val, const Http::Replied& replied) const;
+    void post(CoreMode mode, const QString& val, const Http::Replied& replied);
     void returnToCard(const QStringList& staleCaches) const;
 
     ScreenKit m_kit;
@@ -42,6 +42,9 @@ private:
     AccountPanel& m_panel;
     MemberPictures& m_pictures;
     SideMenu& m_sideMenu;
+    quint64 m_sent = 0;
+    /// The login or sign-up whose verdict counts: the last one sent, until its verdict comes.
+    std::optional<quint64> m_awaited;
     /// The form whose post waits for the server to confirm the last log-out, if one does.
     AccountForm* m_waiting = nullptr;
     Lifetime m_afterLogOut;
