@@ -27,6 +27,10 @@ Handshake::Handshake(const ScreenKit& kit, const System& system, const DeviceFac
 
 void Handshake::checkconfig()
 {
+    // What the phone holds belongs to the member who left, also where their log-out was cut short
+    // before it could delete it.
+    if (m_owedLogOut.owed())
+        m_kit.caches.eraseAll();
     m_kit.network.OFFLINE = !m_system.networkReachable();
     if (m_kit.network.OFFLINE)
         configoffline();
@@ -57,7 +61,7 @@ void Handshake::logOutEnded(OwedLogOut::Outcome outcome)
         m_firstScreen.welcome();
         return;
     }
-    // Whatever is left of the member who left, and whatever is on its way, is theirs.
+    // Whatever is still on its way, or has come meanwhile, is theirs too.
     m_kit.server.dropReplies();
     m_kit.caches.eraseAll();
     memberReplaced.notify();

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "display/Text.h"
 #include "standin/samples/Codes.h"
+#include "support/FaultyStorage.h"
 #include "support/Pictures.h"
 
 #include <QFile>
@@ -45,6 +46,9 @@ QList<Clip> withinReach(Stage& stage)
 Monkey::Monkey(Visit& visit, quint32 seed)
     : m_visit(visit), m_dice(seed), m_photo(visit.home() + "/photo.png")
 {
+    visit.shop().refuses = [this](const Form& post) {
+        return m_refusingLogOuts && post["mode"] == "2003";
+    };
     QFile file(m_photo);
     if (file.open(QFile::WriteOnly))
         file.write(tinyPng(Qt::green, {40, 30}));
@@ -296,9 +300,10 @@ void Monkey::openProfile()
 void Monkey::logOutOrIn()
 {
     static constexpr const char* Members[] = {"somchai", "somchai", "malee", "guest"};
+    m_refusingLogOuts = m_dice.oneIn(3);
     if (app().field("INI") == 1) {
-        if (m_dice.oneIn(5))
-            app().call("LOGOUT");
+        if (m_dice.oneIn(2))
+            logOut();
         return;
     }
     try {
@@ -308,6 +313,24 @@ void Monkey::logOutOrIn()
     } catch (const ScriptError&) {
         // Something lay over the welcome buttons. There will be another try.
     }
+}
+
+/// Now and then the phone stops the app on the way, at one of its writes or removals or just
+/// after, and it is started again on what is left.
+void Monkey::logOut()
+{
+    constexpr int Steps = 5;
+    if (!m_dice.oneIn(3))
+        return app().call("LOGOUT");
+    FaultyStorage storage(app().phone().privateStorage);
+    app().phone().storage.forwardTo(&storage);
+    const int stop = 1 + m_dice.below(Steps);
+    storage.stopAt(stop, [this] { app().phone().system.online = false; });
+    app().call("LOGOUT");
+    m_visit.restart();
+    // Only a stop at its first write, the note of the debt, leaves the member in: nothing else has
+    // happened yet.
+    EXPECT_TRUE(stop == 1 || app().field("INI") == 0) << "stopped at " << stop;
 }
 
 testing::AssertionResult showsNoNonsense(ScriptedApp& app)

@@ -54,11 +54,14 @@ private:
     void scan();
     void openProfile();
     void logOutOrIn();
+    void logOut();
 
     Visit& m_visit;
     Dice m_dice;
     QString m_photo;
     bool m_touched = false;
+    /// Whether the server refuses log-outs for the time being.
+    bool m_refusingLogOuts = false;
 };
 
 /// No text on the stage betrays a failed sum or a missing value.

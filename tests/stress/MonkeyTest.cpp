@@ -4,6 +4,7 @@
 #include "support/Printers.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 
 namespace tirvo {
@@ -79,8 +80,13 @@ TEST_P(MonkeyRun, BreaksNothing)
         for (const int mode : {6500, 6100, 8001})
             EXPECT_LE(posts.value(mode) - before.value(mode), monkey.touched() ? 1 : 0) << mode;
         expectTheCountToMatchTheLines(visit.app());
-        if (loggedOut) {
+        // A log-out that is owed, whether refused, lost or cut short, leaves nobody in.
+        const bool owed = QFileInfo::exists(visit.home() + "/logout-owed");
+        if (loggedOut || owed) {
             EXPECT_EQ(membersFiles(visit.home()), QStringList());
+        }
+        if (owed) {
+            EXPECT_EQ(visit.app().field("INI"), 0);
         }
         if (monkey.touched()) {
             EXPECT_TRUE(showsNoNonsense(visit.app()));
