@@ -20,10 +20,7 @@ OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popu
 {
     checkout.submitted.add([this] { submit(Unanswered::Ask); });
     member.loggedOut.add([this] { forgetOrders(); });
-    kit.operations.add("checkLastOrder", [this] {
-        m_checkout.SHIP_OFF();
-        showOrdersAfresh();
-    });
+    kit.operations.add("checkLastOrder", [this] { checkOrders(); });
     kit.operations.add("sendOrderAgain", [this] {
         // The question may have stood while a reply came and closed the checkout.
         if (m_checkout.readyToSend())
@@ -39,7 +36,7 @@ void OrderSender::submit(Unanswered unanswered)
         return;
     if (delivery == Delivery::Home && toSatang(m_member.MONEY) < m_cart.total())
         return askForTopUp();
-    if (!m_unanswered.isEmpty() && unanswered == Unanswered::Ask)
+    if (unanswered == Unanswered::Ask && inDoubt())
         return askBeforeSendingAgain();
 
     m_checkout.setOrderUnderWay(true);
@@ -55,6 +52,15 @@ void OrderSender::askForTopUp()
           "Sorry, your request could not be processed due to insufficient funds in wallet|"
           "ขออภัย ไม่สามารถดำเนินการตามคำขอของคุณได้เนื่องจากเงินใน Wallet ไม่เพียงพอ ");
     m_popups.PopOn(PopupId::TopUp);
+}
+
+bool OrderSender::inDoubt() const
+{
+    // An order whose packs have all left the cart, with another order or by the member's hand,
+    // cannot be ordered twice by this one.
+    return std::ranges::any_of(m_unanswered, [this](const SentOrder& sent) {
+        return !sent.told && m_cart.claims(sent.number);
+    });
 }
 
 void OrderSender::askBeforeSendingAgain()
@@ -76,7 +82,8 @@ void OrderSender::SHIPPAYDO()
     m_kit.network.NETCheck();
     const int order = ++m_ordersSent;
     m_awaited = order;
-    m_unanswered += {order, m_cart.CARTList()};
+    m_unanswered += SentOrder{order};
+    m_cart.claim(order);
     m_kit.server.postCore(CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
                           [this, order](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
 }
@@ -86,29 +93,45 @@ void OrderSender::SHIPPAYDOAFTER(const Form& reply, int order)
     const auto sent = std::ranges::find(m_unanswered, order, &SentOrder::number);
     if (sent == m_unanswered.end())
         return;
-    const QList<CartLine> lines = sent->lines;
     m_unanswered.erase(sent);
 
-    const bool refused = toNumber(reply["ret"]) == Refused;
-    const bool otherAwaited = m_awaited != 0 && m_awaited != order;
-    // The late refusal of an order that has been sent again says nothing about the new one.
-    if (refused && otherAwaited)
-        return;
-
-    m_kit.network.NETUncheck();
-    if (!otherAwaited) {
+    // While another order is under way, the spinner and the progress dialog are that order's.
+    if (m_awaited == 0 || m_awaited == order) {
+        m_kit.network.NETUncheck();
         endWait();
         m_dialogs.DIALOG_UNLOADING();
     }
-    if (refused) {
-        return alert("Sorry. The system cannot process your request at this time.|"
-                     "ขออภัย ระบบไม่สามารถดำเนินการได้ในขณะนี้",
-                     "Please try again later|กรุณาลองใหม่ภายหลัง");
-    }
+    if (toNumber(reply["ret"]) == Refused)
+        return refused(order);
+    accepted(order);
+}
 
-    m_cart.takeOut(lines);
+void OrderSender::refused(int order)
+{
+    // The packs are the member's again. It says so only for the newest order, and only while
+    // its packs have not gone out with another: otherwise the reply that counts is that order's,
+    // and "try again" would invite a second order of them.
+    const bool overtaken = !m_cart.release(order) || order != m_ordersSent;
+    if (overtaken)
+        return;
+    alert("Sorry. The system cannot process your request at this time.|"
+          "ขออภัย ระบบไม่สามารถดำเนินการได้ในขณะนี้",
+          "Please try again later|กรุณาลองใหม่ภายหลัง");
+}
+
+void OrderSender::accepted(int order)
+{
+    m_cart.takeOut(order);
     alert("Order sent!|ส่งคำสั่งซื้อแล้ว!",
           "Please check at 'My orders' tab|ตรวจสอบคำสั่งซื้อของคุณได้ที่เมนู 'คำสั่งซื้อของฉัน'");
+    m_checkout.SHIP_OFF();
+    showOrdersAfresh();
+}
+
+void OrderSender::checkOrders()
+{
+    for (SentOrder& sent : m_unanswered)
+        sent.told = true;
     m_checkout.SHIP_OFF();
     showOrdersAfresh();
 }
