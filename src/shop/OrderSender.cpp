@@ -16,7 +16,7 @@ constexpr char OrdersCache[] = "order";
 OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popups, Member& member,
                          Cart& cart, CheckoutPanel& checkout)
     : m_kit(kit), m_dialogs(dialogs), m_popups(popups), m_member(member), m_cart(cart),
-      m_checkout(checkout), m_patience(kit.stage.ticker())
+      m_checkout(checkout), m_waits(dialogs)
 {
     checkout.submitted.add([this] { submit(Unanswered::Ask); });
     member.loggedOut.add([this] { forgetOrders(); });
@@ -40,9 +40,6 @@ void OrderSender::submit(Unanswered unanswered)
         return askBeforeSendingAgain();
 
     m_checkout.setOrderUnderWay(true);
-    m_dialogs.DIALOG_LOADING();
-    // When the dialog gives up and says so, whether to try again is for the member to decide.
-    m_patience.after(Dialogs::PatienceMilliseconds, [this] { endWait(); });
     SHIPPAYDO();
 }
 
@@ -80,38 +77,39 @@ void OrderSender::askBeforeSendingAgain()
 void OrderSender::SHIPPAYDO()
 {
     m_kit.network.NETCheck();
-    const int order = ++m_ordersSent;
-    m_awaited = order;
+    // When the wait gives up and says so, whether to try again is for the member to decide.
+    const auto number = std::make_shared<Waits::Ticket>();
+    const Waits::Ticket order = m_waits.DIALOG_LOADING([this, number] { gaveUp(*number); });
+    *number = order;
+    m_newest = order;
     m_unanswered += SentOrder{order};
     m_cart.claim(order);
     m_kit.server.postCore(CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
                           [this, order](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
 }
 
-void OrderSender::SHIPPAYDOAFTER(const Form& reply, int order)
+void OrderSender::SHIPPAYDOAFTER(const Form& reply, Waits::Ticket order)
 {
-    const auto sent = std::ranges::find(m_unanswered, order, &SentOrder::number);
-    if (sent == m_unanswered.end())
+    // Its own wait ends, and no other: a late reply also withdraws its own no-reply alert.
+    if (!m_waits.DIALOG_UNLOADING(order))
         return;
-    m_unanswered.erase(sent);
-
-    // While another order is under way, the spinner and the progress dialog are that order's.
-    if (m_awaited == 0 || m_awaited == order) {
+    m_unanswered.removeIf([order](const SentOrder& sent) { return sent.number == order; });
+    // While another order is within its patience, the spinner is that order's.
+    if (!underWay())
         m_kit.network.NETUncheck();
-        endWait();
-        m_dialogs.DIALOG_UNLOADING();
-    }
+    m_checkout.setOrderUnderWay(underWay());
+
     if (toNumber(reply["ret"]) == Refused)
         return refused(order);
     accepted(order);
 }
 
-void OrderSender::refused(int order)
+void OrderSender::refused(Waits::Ticket order)
 {
     // The packs are the member's again. It says so only for the newest order, and only while
     // its packs have not gone out with another: otherwise the reply that counts is that order's,
     // and "try again" would invite a second order of them.
-    const bool overtaken = !m_cart.release(order) || order != m_ordersSent;
+    const bool overtaken = !m_cart.release(order) || order != m_newest;
     if (overtaken)
         return;
     alert("Sorry. The system cannot process your request at this time.|"
@@ -119,13 +117,22 @@ void OrderSender::refused(int order)
           "Please try again later|กรุณาลองใหม่ภายหลัง");
 }
 
-void OrderSender::accepted(int order)
+void OrderSender::accepted(Waits::Ticket order)
 {
     m_cart.takeOut(order);
     alert("Order sent!|ส่งคำสั่งซื้อแล้ว!",
           "Please check at 'My orders' tab|ตรวจสอบคำสั่งซื้อของคุณได้ที่เมนู 'คำสั่งซื้อของฉัน'");
     m_checkout.SHIP_OFF();
     showOrdersAfresh();
+}
+
+void OrderSender::gaveUp(Waits::Ticket order)
+{
+    for (SentOrder& sent : m_unanswered) {
+        if (sent.number == order)
+            sent.patient = false;
+    }
+    m_checkout.setOrderUnderWay(underWay());
 }
 
 void OrderSender::checkOrders()
@@ -146,17 +153,16 @@ void OrderSender::showOrdersAfresh()
     navigation.callmenu();
 }
 
-void OrderSender::endWait()
+bool OrderSender::underWay() const
 {
-    m_patience.stop();
-    m_awaited = 0;
-    m_checkout.setOrderUnderWay(false);
+    return std::ranges::any_of(m_unanswered, &SentOrder::patient);
 }
 
 void OrderSender::forgetOrders()
 {
-    endWait();
+    m_waits.forget();
     m_unanswered.clear();
+    m_checkout.setOrderUnderWay(false);
 }
 
 void OrderSender::alert(const QString& title, const QString& message)
