@@ -368,6 +368,40 @@ TEST_F(CheckoutTest, PacksSentAgainLeaveTheCartOnceAndTheOtherReplySaysNothingMo
     }
 }
 
+TEST_F(CheckoutTest, EachOrderWaitsAndGivesUpOnItsOwn)
+{
+    const QString noReply = "No reply from the server";
+    checkOut();
+    chooseDeliveryByWallet();
+    sendUnanswered();
+    seconds(10);
+    tap(Pay);
+    choose("Send again");
+
+    // Half a minute from its own press, and not before, the second order gives up.
+    seconds(29);
+    EXPECT_EQ(dialog().title, "In progress");
+    seconds(2);
+    EXPECT_EQ(dialog().title, noReply);
+
+    // The first order's acceptance says so, and leaves the second's fate in doubt.
+    server.reply(6500, {});
+    settle();
+    EXPECT_EQ(dialog().title, "Order sent!");
+    choose("OK");
+    EXPECT_EQ(dialog().title, noReply);
+    choose("Close");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(packsInCart(), 0);
+
+    server.reply(6500, {});
+    settle();
+    EXPECT_EQ(dialog().title, "Order sent!");
+    choose("OK");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(orders(), 2);
+}
+
 TEST_F(CheckoutTest, AnOrderThatNeverHearsBackAsksOnlyUntilTheMemberHasChosen)
 {
     const QString told = "Your last order may have gone through";
