@@ -26,7 +26,7 @@ void LogOut::LOGOUT()
     // Until the server has answered, it may still take this phone for the member.
     m_owed.owe();
     Server& server = m_kit.server;
-    const Waits::Ticket ticket = m_waits.await([this] { removecomplete(); });
+    const Waits::Ticket ticket = m_waits.await([this](auto) { removecomplete(); });
     server.postCore(CoreMode::Logout, {server.uid(), server.lang()},
                     [this, ticket, done = m_wait.guard([this] { removecomplete(); })](auto&) {
                         // Even late, the server has now heard of it; and its answer ends the

@@ -78,9 +78,7 @@ void OrderSender::SHIPPAYDO()
 {
     m_kit.network.NETCheck();
     // When the wait gives up and says so, whether to try again is for the member to decide.
-    const auto number = std::make_shared<Waits::Ticket>();
-    const Waits::Ticket order = m_waits.DIALOG_LOADING([this, number] { gaveUp(*number); });
-    *number = order;
+    const Waits::Ticket order = m_waits.DIALOG_LOADING([this](auto order) { gaveUp(order); });
     m_newest = order;
     m_unanswered += SentOrder{order};
     m_cart.claim(order);
