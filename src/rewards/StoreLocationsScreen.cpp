@@ -14,6 +14,9 @@ constexpr int ShrinkStride = 4;
 // In design pixels.
 constexpr double Margin = 60;
 constexpr double HeaderHeight = 163;
+/// On a stage wider than high the heading stands beside the map, in a column this wide, so that the
+/// map keeps the height.
+constexpr double SideHeading = 420;
 /// Between the panel's lower edge and the bar, as around every other panel.
 constexpr double PanelGap = 40;
 /// The panel starts 15 from the stage's edge, so this keeps the map as far from its lower edge as
@@ -90,7 +93,10 @@ void StoreLocationsScreen::MAPLOCresize()
 {
     const Metrics& m = m_kit.metrics;
     maploc.setProperty("lowerEdge", (panelBottom() - m.top()) / m.MUL);
+    maploc.setProperty("side", m.landscape());
     placeMap();
+    if (MAPLOCMoveITVC >= GrowSteps)
+        m_map.showMarkers();
     MAPNowMChk();
 }
 
@@ -140,9 +146,10 @@ void StoreLocationsScreen::placeMap() const
 QRectF StoreLocationsScreen::openPlace() const
 {
     const Metrics& m = m_kit.metrics;
-    const double top = m.top() + HeaderHeight * m.MUL;
+    const double top = m.top() + (m.landscape() ? BottomInset : HeaderHeight) * m.MUL;
     const double bottom = panelBottom() - BottomInset * m.MUL;
-    const QRectF whole(Margin * m.MUL, top, m.W - 2 * Margin * m.MUL, std::max(0.0, bottom - top));
+    const double left = (m.landscape() ? SideHeading : Margin) * m.MUL;
+    const QRectF whole(left, top, m.W - left - Margin * m.MUL, std::max(0.0, bottom - top));
     if (!m_above.basket.displayed())
         return whole;
 
