@@ -22,6 +22,7 @@ Clip {
     readonly property real fittingHorizon: Math.min(fullHorizon, roomBottom - margin - belowHorizon)
     readonly property bool wide: fittingHorizon < lowestHorizon && Viewport.width >= wideEnough
     readonly property real horizon: Math.max(lowestHorizon, fittingHorizon) // where the window ends
+    readonly property bool refitted: wide || horizon < fullHorizon
 
     readonly property real columnWidth: wide ? Math.min(960, Viewport.width / 2 - 3 * screen.margin / 2) : 960
     readonly property real column: wide ? margin / 2 : -columnWidth / 2
@@ -58,8 +59,9 @@ Clip {
         }
         Item {
             x: parent.width / 2
-            // The picture starts no lower than what shows of the window, and spans its width.
-            y: -parent.y + Math.min(0, screen.roomTop - screen.pictureTop)
+            // Where the window is cut down or moved, the picture starts no lower than what shows
+            // of it, and spans its width.
+            y: -parent.y + (screen.refitted ? Math.min(0, screen.roomTop - screen.pictureTop) : 0)
             scale: Math.max(1, parent.width / 2038)
 
             Clip {
