@@ -16,7 +16,7 @@ constexpr char OrdersCache[] = "order";
 OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popups, Member& member,
                          Cart& cart, CheckoutPanel& checkout)
     : m_kit(kit), m_dialogs(dialogs), m_popups(popups), m_member(member), m_cart(cart),
-      m_checkout(checkout), m_patience(kit.stage.ticker())
+      m_checkout(checkout), m_waits(dialogs)
 {
     checkout.submitted.add([this] { submit(Unanswered::Ask); });
     member.loggedOut.add([this] { forgetOrders(); });
@@ -43,10 +43,12 @@ void OrderSender::submit(Unanswered unanswered)
         return askBeforeSendingAgain();
 
     m_checkout.setOrderUnderWay(true);
-    m_dialogs.DIALOG_LOADING();
-    // When the dialog gives up and says so, whether to try again is for the member to decide.
-    m_patience.after(Dialogs::PatienceMilliseconds, [this] { endWait(); });
-    SHIPPAYDO();
+    // When the wait gives up and says so, whether to try again is for the member to decide.
+    const int order = m_ordersSent + 1;
+    SHIPPAYDO(m_waits.DIALOG_LOADING([this, order] {
+        if (m_awaited == order)
+            endWait();
+    }));
 }
 
 void OrderSender::askForTopUp()
@@ -71,12 +73,12 @@ void OrderSender::askBeforeSendingAgain()
             language.langshow("Send again|ส่งอีกครั้ง") + "|2");
 }
 
-void OrderSender::SHIPPAYDO()
+void OrderSender::SHIPPAYDO(Waits::Ticket wait)
 {
     m_kit.network.NETCheck();
     const int order = ++m_ordersSent;
     m_awaited = order;
-    m_unanswered += {order, m_cart.CARTList()};
+    m_unanswered += {order, wait, m_cart.CARTList()};
     m_kit.server.postCore(CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
                           [this, order](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
 }
@@ -87,6 +89,7 @@ void OrderSender::SHIPPAYDOAFTER(const Form& reply, int order)
     if (sent == m_unanswered.end())
         return;
     const QList<CartLine> lines = sent->lines;
+    m_waits.DIALOG_UNLOADING(sent->wait);
     m_unanswered.erase(sent);
 
     const bool refused = toNumber(reply["ret"]) == Refused;
@@ -96,10 +99,8 @@ void OrderSender::SHIPPAYDOAFTER(const Form& reply, int order)
         return;
 
     m_kit.network.NETUncheck();
-    if (!otherAwaited) {
+    if (!otherAwaited)
         endWait();
-        m_dialogs.DIALOG_UNLOADING();
-    }
     if (refused) {
         return alert("Sorry. The system cannot process your request at this time.|"
                      "ขออภัย ระบบไม่สามารถดำเนินการได้ในขณะนี้",
@@ -125,7 +126,6 @@ void OrderSender::showOrdersAfresh()
 
 void OrderSender::endWait()
 {
-    m_patience.stop();
     m_awaited = 0;
     m_checkout.setOrderUnderWay(false);
 }
@@ -133,6 +133,7 @@ void OrderSender::endWait()
 void OrderSender::forgetOrders()
 {
     endWait();
+    m_waits.forget();
     m_unanswered.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ScreenKit.h"
+#include "core/Waits.h"
 #include "shop/Cart.h"
 
 namespace tirvo {
@@ -23,6 +24,7 @@ private:
     struct SentOrder
     {
         int number = 0;
+        Waits::Ticket wait = 0;
         QList<CartLine> lines;
     };
 
@@ -31,7 +33,7 @@ private:
     void submit(Unanswered unanswered);
     void askForTopUp();
     void askBeforeSendingAgain();
-    void SHIPPAYDO();
+    void SHIPPAYDO(Waits::Ticket wait);
     void SHIPPAYDOAFTER(const Form& reply, int order);
     void showOrdersAfresh();
     void endWait();
@@ -44,7 +46,7 @@ private:
     const Member& m_member;
     Cart& m_cart;
     CheckoutPanel& m_checkout;
-    Timer m_patience;
+    Waits m_waits;
     int m_ordersSent = 0;
     int m_awaited = 0;             ///< the order that the progress dialog waits for, or 0
     QList<SentOrder> m_unanswered; ///< oldest first
