@@ -33,7 +33,8 @@ CardScreen::CardScreen(const ScreenKit& kit, const Clip& view, Member& member,
                                             .first = "cardinfo",
                                             .second = "cardvar"},
                                            [this] { CARDFILE(); }),
-      m_notice(view["card.expire"]), m_scroller(kit.touch, view), m_pull(kit.network, view, [this] { return pullRule(); })
+      m_notice(view["card.expire"]), m_scroller(kit.touch, view),
+      m_pull(kit.network, view, [this] { return pullRule(); })
 {
     card.hide();
     for (const CardControl& control : memberCard.controls() + registration.controls())
@@ -177,8 +178,8 @@ void CardScreen::CARDresize()
     CARDNowMChk();
 }
 
-/// Where every screen rests; but where the expiry notice would start under the bottom bar there, the
-/// card rises as far as the room under the top bar lets it, so that the notice shows with it.
+/// Where every screen rests; but where the expiry notice would start under the bottom bar there,
+/// the card rises as far as the room under the top bar lets it, so that the notice shows with it.
 double CardScreen::rest() const
 {
     const Metrics& m = m_kit.metrics;

@@ -14,8 +14,8 @@ constexpr int ShrinkStride = 4;
 // In design pixels.
 constexpr double Margin = 60;
 constexpr double HeaderHeight = 163;
-/// Where the map under its heading would be lower than this, the heading stands beside it instead, in
-/// a column this wide.
+/// Where the map under its heading would be lower than this, the heading stands beside it instead,
+/// in a column this wide.
 constexpr double LowMap = 700;
 constexpr double SideHeading = 420;
 /// Between the panel's lower edge and the bar, as around every other panel.

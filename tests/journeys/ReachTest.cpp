@@ -36,9 +36,9 @@ protected:
     {
         const QRectF rect = app().view(path).rect;
         if (!band().contains(rect))
-            return testing::AssertionFailure() << qPrintable(path) << " at "
-                                               << testing::PrintToString(rect) << " lies outside "
-                                               << testing::PrintToString(band());
+            return testing::AssertionFailure()
+                   << qPrintable(path) << " at " << testing::PrintToString(rect) << " lies outside "
+                   << testing::PrintToString(band());
         const Clip pressed = app().clip(holder.isEmpty() ? path : holder);
         if (!pressed.contains(app().stage().input().shapeAt(rect.center())))
             return testing::AssertionFailure() << qPrintable(path) << " is covered";
@@ -51,9 +51,9 @@ protected:
         const QRectF rect = app().view(path).rect;
         if (rect.top() >= band().bottom() || band().contains(rect))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << qPrintable(path) << " at "
-                                           << testing::PrintToString(rect) << " is cut by "
-                                           << testing::PrintToString(band());
+        return testing::AssertionFailure()
+               << qPrintable(path) << " at " << testing::PrintToString(rect) << " is cut by "
+               << testing::PrintToString(band());
     }
 
     /// Scrolls the view into sight with short upward strokes beside it, as a shopper would.
@@ -122,9 +122,9 @@ TEST_P(Reach, TheStoreMapIsHighAndShowsEveryStore)
     ASSERT_FALSE(shown.first()->markers.isEmpty());
     for (const MapMarker& marker : shown.first()->markers) {
         const QRectF pin = app().stage().overlay()[marker.id].stageRect();
-        EXPECT_TRUE(map.contains(pin)) << qPrintable(marker.title) << " at "
-                                       << testing::PrintToString(pin) << " outside "
-                                       << testing::PrintToString(map);
+        EXPECT_TRUE(map.contains(pin))
+            << qPrintable(marker.title) << " at " << testing::PrintToString(pin) << " outside "
+            << testing::PrintToString(map);
     }
 }
 

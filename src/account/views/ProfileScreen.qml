@@ -34,7 +34,7 @@ Clip {
     /// The picture's upper edge, where the screen rests.
     readonly property real pictureTop: -121
 
-    component Detail: Label { x: 150; width: screen.columnWidth - 190; height: 70 }
+    component Detail: Label { x: 150; height: 70 }
 
     Box {
         id: window
@@ -103,13 +103,13 @@ Clip {
             objectName: "ftxt"
 
             Icon { x: 44; y: 53; text: "badge" }
-            Detail { y: 18; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Name", "ชื่อ-นามสกุล") }
+            Detail { y: 18; width: screen.columnWidth - 190; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Name", "ชื่อ-นามสกุล") }
             Icon { x: 44; y: 223; text: "forum" }
-            Detail { y: 188; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Social name", "ชื่อในโซเชียล") }
+            Detail { y: 188; width: screen.columnWidth - 190; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Social name", "ชื่อในโซเชียล") }
         }
-        Detail { objectName: "t2"; y: 72 }
-        Detail { id: social; objectName: "t3"; y: 242 }
-        Detail { y: social.y; visible: social.text === ""; color: Theme.faint; text: "–" }
+        Detail { objectName: "t2"; y: 72; width: screen.columnWidth - 190 }
+        Detail { id: social; objectName: "t3"; y: 242; width: screen.columnWidth - 190 }
+        Detail { y: social.y; width: social.width; visible: social.text === ""; color: Theme.faint; text: "–" }
     }
 
     Area {

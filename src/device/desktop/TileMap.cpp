@@ -63,8 +63,8 @@ void TileMap::setMarkerZ(const QString& id, int z)
 
 void TileMap::showMarkers()
 {
-    const QRectF room =
-        QRectF({}, m_view.item()->size()).adjusted(InfoMargin, InfoMargin, -InfoMargin, -InfoMargin);
+    const QRectF room = QRectF({}, m_view.item()->size())
+                            .adjusted(InfoMargin, InfoMargin, -InfoMargin, -InfoMargin);
     const auto inside = [&] { return room.contains(markersInView()); };
     if (markersInView().isEmpty() || inside())
         return;
