@@ -28,7 +28,7 @@ void LogOut::LOGOUT()
     clearStage();
 
     // A refusal leaves it owed, and told again; there is nothing to wait for meanwhile.
-    const Waits::Ticket ticket = m_waits.await([this] { removecomplete(); });
+    const Waits::Ticket ticket = m_waits.await([this](auto) { removecomplete(); });
     m_owed.send([this, ticket, done = m_wait.guard([this] { removecomplete(); })](auto) {
         // Even late, its answer ends the no-reply alert.
         m_waits.DIALOG_UNLOADING(ticket);

@@ -12,7 +12,7 @@ struct Waits::Wait
     Timer patience;
     std::optional<Dialogs::ProgressKey> progress;
     std::unique_ptr<NativeView> noReply;
-    Action gaveUp;
+    GaveUp gaveUp;
     bool answered = false;
 };
 
@@ -27,22 +27,22 @@ Waits::~Waits()
     forget();
 }
 
-Waits::Ticket Waits::DIALOG_LOADING(Action gaveUp)
+Waits::Ticket Waits::DIALOG_LOADING(GaveUp gaveUp)
 {
     return begin(m_dialogs.pleaseWait(), std::move(gaveUp));
 }
 
-Waits::Ticket Waits::DIALOG_LOADING(const QString& topic, const QString& body, Action gaveUp)
+Waits::Ticket Waits::DIALOG_LOADING(const QString& topic, const QString& body, GaveUp gaveUp)
 {
     return begin(std::pair(topic, body), std::move(gaveUp));
 }
 
-Waits::Ticket Waits::await(Action gaveUp)
+Waits::Ticket Waits::await(GaveUp gaveUp)
 {
     return begin(std::nullopt, std::move(gaveUp));
 }
 
-Waits::Ticket Waits::begin(std::optional<std::pair<QString, QString>> progress, Action gaveUp)
+Waits::Ticket Waits::begin(std::optional<std::pair<QString, QString>> progress, GaveUp gaveUp)
 {
     const Ticket ticket = ++m_issued;
     auto wait = std::make_unique<Wait>(m_dialogs.m_ticker);
@@ -120,8 +120,8 @@ void Waits::giveUp(Ticket ticket)
             m_waits.erase(found);
     });
     // Last: the sender may answer it by starting something new.
-    const Action gaveUp = wait.gaveUp;
-    fire(gaveUp);
+    const GaveUp gaveUp = wait.gaveUp;
+    fire(gaveUp, ticket);
 }
 
 void Waits::closeProgress(Wait& wait)

@@ -22,6 +22,7 @@ class Waits
 public:
     /// Goes with the request, and its reply brings it back.
     using Ticket = int;
+    using GaveUp = std::function<void(Ticket)>;
 
     explicit Waits(Dialogs& dialogs);
     /// Ends every wait without a word.
@@ -31,10 +32,10 @@ public:
     /// Shows "In progress", "Please wait" until the reply, or until patience runs out: then the
     /// progress goes, the wait's no-reply alert opens and `gaveUp` runs. A newer wait's progress
     /// lies over this one's, which shows again when the newer one ends.
-    Ticket DIALOG_LOADING(Action gaveUp = {});
-    Ticket DIALOG_LOADING(const QString& topic, const QString& body, Action gaveUp = {});
+    Ticket DIALOG_LOADING(GaveUp gaveUp = {});
+    Ticket DIALOG_LOADING(const QString& topic, const QString& body, GaveUp gaveUp = {});
     /// Patience and the no-reply alert, for a request that shows no progress.
-    Ticket await(Action gaveUp = {});
+    Ticket await(GaveUp gaveUp = {});
 
     /// The reply to `ticket` has come. Its wait ends, its progress closes and its no-reply alert,
     /// while it stands, is withdrawn: a reply that comes late has the last word. False when that
@@ -54,7 +55,7 @@ public:
 private:
     struct Wait;
 
-    Ticket begin(std::optional<std::pair<QString, QString>> progress, Action gaveUp);
+    Ticket begin(std::optional<std::pair<QString, QString>> progress, GaveUp gaveUp);
     void giveUp(Ticket ticket);
     void closeProgress(Wait& wait);
 

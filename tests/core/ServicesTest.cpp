@@ -49,7 +49,7 @@ TEST_F(Services, AProgressDialogGivesUpAfterHalfAMinute)
 {
     Waits waits(core().dialogs);
     int gaveUp = 0;
-    const Waits::Ticket ticket = waits.DIALOG_LOADING([&] { ++gaveUp; });
+    const Waits::Ticket ticket = waits.DIALOG_LOADING([&](auto) { ++gaveUp; });
     frames(1799);
     EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
     EXPECT_EQ(gaveUp, 0);
