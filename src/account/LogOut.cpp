@@ -13,7 +13,7 @@ namespace tirvo {
 LogOut::LogOut(const ScreenKit& kit, Member& member, const Layout& layout, const Cover& cover,
                PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen, OwedLogOut& owed)
     : m_kit(kit), m_member(member), m_layout(layout), m_cover(cover), m_popups(popups),
-      m_dialogs(dialogs), m_firstScreen(firstScreen), m_owed(owed), m_patience(kit.stage.ticker())
+      m_dialogs(dialogs), m_firstScreen(firstScreen), m_owed(owed), m_waits(dialogs)
 {
     kit.operations.add("LOGOUT", [this] { LOGOUT(); });
 }
@@ -26,18 +26,15 @@ void LogOut::LOGOUT()
     // Until the server has answered, it may still take this phone for the member.
     m_owed.owe();
     Server& server = m_kit.server;
+    const Waits::Ticket ticket = m_waits.await([this](auto) { removecomplete(); });
     server.postCore(CoreMode::Logout, {server.uid(), server.lang()},
-                    [this, done = m_wait.guard([this] { removecomplete(); })](auto&) {
+                    [this, ticket, done = m_wait.guard([this] { removecomplete(); })](auto&) {
                         // Even late, the server has now heard of it; and its answer ends the
                         // no-reply alert.
                         m_owed.settle();
-                        m_dialogs.withdrawNoReply();
+                        m_waits.DIALOG_UNLOADING(ticket);
                         done();
                     });
-    m_patience.after(Dialogs::PatienceMilliseconds, [this] {
-        removecomplete();
-        m_dialogs.showNoReply();
-    });
 }
 
 void LogOut::forgetMember()
@@ -58,8 +55,8 @@ void LogOut::forgetMember()
 
 void LogOut::clearStage()
 {
-    // The reply that would have closed it has been dropped.
-    m_dialogs.DIALOG_UNLOADING();
+    // The replies that would have ended them have been dropped.
+    m_dialogs.forgetWaits();
     m_cover.CoverAllOff(30);
     m_kit.navigation.ALLOUT();
     m_member.loggedOut.notify();
@@ -74,7 +71,6 @@ void LogOut::removecomplete()
 {
     // A reply that comes after patience ran out must not throw the next member out.
     m_wait.renew();
-    m_patience.stop();
     m_firstScreen.welcome();
 }
 

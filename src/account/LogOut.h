@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ScreenKit.h"
-#include "display/Ticker.h"
+#include "core/Waits.h"
 
 namespace tirvo {
 
@@ -35,7 +35,7 @@ private:
     Dialogs& m_dialogs;
     FirstScreen& m_firstScreen;
     OwedLogOut& m_owed;
-    Timer m_patience;
+    Waits m_waits;
     Lifetime m_wait;
 };
 

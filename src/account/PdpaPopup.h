@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Popup.h"
+#include "core/Waits.h"
 #include "display/Text.h"
 
 namespace tirvo {
@@ -26,13 +27,14 @@ public:
 
 private:
     void bdo();
-    void AcceptCom();
+    void AcceptCom(Waits::Ticket ticket);
     bool isUp() const;
     QRectF pagePlace() const;
 
     const Metrics& m_metrics;
     Server& m_server;
     Dialogs& m_dialogs;
+    Waits m_waits;
     Web& m_web;
     Text maintxt;
     Timer m_arrival; ///< runs while the panel slides in

@@ -81,15 +81,22 @@ void SignIn::createaccom(const Form& reply, const QString& phone, const QString&
     m_member.signedUp.notify();
 }
 
-void SignIn::post(CoreMode mode, const QString& val, const Http::Replied& replied) const
+void SignIn::post(CoreMode mode, const QString& val, const Http::Replied& replied)
 {
     Server& server = m_kit.server;
     Form fields{server.uid(), server.lang(), {"val", val}};
     fields.merge(m_device.hardware());
     fields.merge(m_device.locale());
-    server.postCore(mode, fields, [replied](const Form& reply) {
-        if (!reply["ret"].isEmpty())
-            replied(reply);
+    // A member who heard nothing may send again, as a login or a sign-up. Only the last request's
+    // verdict counts, and only once: an earlier one, or one that comes after the member is in,
+    // would let them in a second time.
+    const quint64 request = ++m_sent;
+    m_awaited = request;
+    server.postCore(mode, fields, [this, replied, request](const Form& reply) {
+        if (reply["ret"].isEmpty() || m_awaited != request)
+            return;
+        m_awaited.reset();
+        replied(reply);
     });
 }
 

@@ -26,7 +26,7 @@ private:
     void CreateAccount(const QString& phone, const QString& nid);
     void createaccom(const Form& reply, const QString& phone, const QString& nid);
 
-    void post(CoreMode mode, const QString& val, const Http::Replied& replied) const;
+    void post(CoreMode mode, const QString& val, const Http::Replied& replied);
     void returnToCard(const QStringList& staleCaches) const;
 
     ScreenKit m_kit;
@@ -37,6 +37,9 @@ private:
     AccountPanel& m_panel;
     MemberPictures& m_pictures;
     SideMenu& m_sideMenu;
+    quint64 m_sent = 0;
+    /// The login or sign-up whose verdict counts: the last one sent, until its verdict comes.
+    std::optional<quint64> m_awaited;
 };
 
 } // namespace tirvo

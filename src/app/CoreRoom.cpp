@@ -30,7 +30,6 @@ void CoreRoom::offerOperations()
     operations.add("CheckPermission", [this] { events.CheckPermission(); });
     operations.add("CheckPass", [this] { events.CheckPass(); });
     operations.add("DIALOG_SOON", [this] { dialogs.DIALOG_SOON(); });
-    operations.add("DIALOG_UNLOADING", [this] { dialogs.DIALOG_UNLOADING(); });
     operations.add("PopOn", [this](const QString& id) { popups.PopOn(PopupId(id.toInt())); });
     operations.add("PopOff", [this] { popups.PopOff(); });
     operations.add("PopAfterClose", [this] { popups.PopAfterClose(); });

@@ -13,8 +13,8 @@ constexpr double ParkedDetails = 1800;
 
 CardRegistration::CardRegistration(const ScreenKit& kit, const Clip& view, Member& member,
                                    Dialogs& dialogs)
-    : m_kit(kit), m_member(member), m_dialogs(dialogs), reg(view), nameinfo(view["nameinfo"]),
-      txt(view.field("main.txt")), m_details(kit, nameinfo, dialogs)
+    : m_kit(kit), m_member(member), m_dialogs(dialogs), m_waits(dialogs), reg(view),
+      nameinfo(view["nameinfo"]), txt(view.field("main.txt")), m_details(kit, nameinfo, dialogs)
 {
     hide();
     parkDetails();
@@ -74,15 +74,18 @@ void CardRegistration::CARDREGDO()
     // The inputs are free again before a late reply comes, so each reply keeps what was sent.
     const QString phone = phoneDigits(txt.text());
     send(CoreMode::RegisterPhone, {m_kit.server.uid(), {"val", phone}},
-         [this, phone](const Form& reply) { CARDREGcomplete(phone, reply); });
+         [this, phone](Waits::Ticket ticket, const Form& reply) {
+             CARDREGcomplete(ticket, phone, reply);
+         });
 }
 
-void CardRegistration::CARDREGcomplete(const QString& phone, const Form& reply)
+void CardRegistration::CARDREGcomplete(Waits::Ticket ticket, const QString& phone,
+                                       const Form& reply)
 {
     m_kit.network.NETUncheck();
     txt.setText({});
     if (reply["ret"] == "-1") {
-        m_dialogs.DIALOG_UNLOADING();
+        m_waits.DIALOG_UNLOADING(ticket);
         return refuse({"Sorry, this number is already registered.|ขออภัย หมายเลขนี้ได้ลงทะเบียนแล้ว",
                        "Please input another mobile phone number|กรุณากรอกหมายเลขโทรศัพท์มือถืออื่น"});
     }
@@ -91,7 +94,7 @@ void CardRegistration::CARDREGcomplete(const QString& phone, const Form& reply)
     m_details.prefill(m_member);
     m_details.prefill(reply);
     nameinfo.show();
-    nameinfo.animate({.y = 0}, strongOut(60), [this] { m_dialogs.DIALOG_UNLOADING(); });
+    nameinfo.animate({.y = 0}, strongOut(60), [this, ticket] { m_waits.DIALOG_UNLOADING(ticket); });
 }
 
 void CardRegistration::CARDREG2CHK()
@@ -121,7 +124,9 @@ void CardRegistration::CARDREG2DO()
     }
 
     send(CoreMode::RegisterDetails, fields,
-         [this, details](const Form& reply) { CARDREGCOMPLETED(details, reply); });
+         [this, details](Waits::Ticket ticket, const Form& reply) {
+             CARDREGCOMPLETED(ticket, details, reply);
+         });
     // No later request needs them, and the password, a national id and an address must not travel
     // with every post that follows.
     for (const Form::Field& field : fields.fields()) {
@@ -130,9 +135,10 @@ void CardRegistration::CARDREG2DO()
     }
 }
 
-void CardRegistration::CARDREGCOMPLETED(const RegistrationDetails& details, const Form& reply)
+void CardRegistration::CARDREGCOMPLETED(Waits::Ticket ticket, const RegistrationDetails& details,
+                                        const Form& reply)
 {
-    m_dialogs.DIALOG_UNLOADING();
+    m_waits.DIALOG_UNLOADING(ticket);
     m_kit.haptics.Vibrate(Haptic::Vibration);
     if (toNumber(reply["ret"]) != 1) {
         m_details.clearUserName();
@@ -149,15 +155,16 @@ void CardRegistration::CARDREGCOMPLETED(const RegistrationDetails& details, cons
     registered.notify();
 }
 
-void CardRegistration::send(CoreMode mode, const Form& fields, Http::Replied answered)
+void CardRegistration::send(CoreMode mode, const Form& fields, Answered answered)
 {
-    m_dialogs.DIALOG_LOADING();
-    m_kit.server.postCore(mode, fields, [this, answered = std::move(answered)](const Form& reply) {
-        if (reply.has("ret"))
-            return answered(reply);
-        m_dialogs.DIALOG_UNLOADING();
-        m_dialogs.showNoReply();
-    });
+    const Waits::Ticket ticket = m_waits.DIALOG_LOADING();
+    m_kit.server.postCore(mode, fields,
+                          [this, ticket, answered = std::move(answered)](const Form& reply) {
+                              if (!reply.has("ret"))
+                                  return m_waits.showNoReply(ticket);
+                              if (m_waits.answered(ticket))
+                                  answered(ticket, reply);
+                          });
 }
 
 void CardRegistration::confirm(const QString& operation, const QString& title,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/DetailsStep.h"
+#include "core/Waits.h"
 
 namespace tirvo {
 
@@ -26,12 +27,15 @@ public:
 private:
     void CARDREGCHK();
     void CARDREGDO();
-    void CARDREGcomplete(const QString& phone, const Form& reply);
+    void CARDREGcomplete(Waits::Ticket ticket, const QString& phone, const Form& reply);
     void CARDREG2CHK();
     void CARDREG2DO();
-    void CARDREGCOMPLETED(const RegistrationDetails& details, const Form& reply);
+    void CARDREGCOMPLETED(Waits::Ticket ticket, const RegistrationDetails& details,
+                          const Form& reply);
 
-    void send(CoreMode mode, const Form& fields, Http::Replied answered);
+    /// The reply and the ticket of its wait, whose progress is still on show.
+    using Answered = std::function<void(Waits::Ticket, const Form&)>;
+    void send(CoreMode mode, const Form& fields, Answered answered);
     void confirm(const QString& operation, const QString& title, const QString& message,
                  const QString& option);
     void refuse(const Refusal& refusal);
@@ -42,6 +46,7 @@ private:
     ScreenKit m_kit;
     Member& m_member;
     Dialogs& m_dialogs;
+    Waits m_waits;
     Clip reg, nameinfo;
     Field txt;
     DetailsStep m_details;

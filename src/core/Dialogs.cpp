@@ -3,6 +3,7 @@
 #include "core/Formats.h"
 #include "core/Language.h"
 #include "core/Operations.h"
+#include "core/Waits.h"
 
 namespace tirvo {
 namespace {
@@ -31,7 +32,7 @@ std::optional<QDate> dateIn(const QString& text)
 Dialogs::Dialogs(DialogService& service, Ticker& ticker, const Operations& operations,
                  const Language& language, bool YEARTHAI)
     : m_service(service), m_operations(operations), m_language(language), YEARTHAI(YEARTHAI),
-      m_patience(ticker)
+      m_ticker(ticker)
 {}
 
 void Dialogs::DIALOG_SHOW(const QString& topic, const QString& body, const QString& close)
@@ -88,47 +89,56 @@ std::unique_ptr<NativeView> Dialogs::alert(const QString& topic, const QString& 
                           [closed = std::move(closed)](auto&) { fire(closed); });
 }
 
-void Dialogs::DIALOG_LOADING(const QString& topic, const QString& body)
+void Dialogs::forgetWaits() const
 {
-    DIALOG_LOADINGVIEW = m_service.open(
-        {.kind = Kind::Progress, .title = topic, .message = body, .cancelable = false},
-        [](auto&) {});
-    m_patience.after(PatienceMilliseconds, [this] {
-        DIALOG_UNLOADING();
-        showNoReply();
-    });
+    for (Waits* waits : std::set(m_waits))
+        waits->forget();
 }
 
-void Dialogs::DIALOG_LOADING()
+std::pair<QString, QString> Dialogs::pleaseWait() const
 {
-    DIALOG_LOADING(m_language.langshow("In progress|กำลังดำเนินการ"),
-                   m_language.langshow("Please wait|กรุณารอสักครู่"));
+    return {m_language.langshow("In progress|กำลังดำเนินการ"),
+            m_language.langshow("Please wait|กรุณารอสักครู่")};
 }
 
-void Dialogs::DIALOG_UNLOADING()
+Dialogs::ProgressKey Dialogs::showProgress(const QString& topic, const QString& body)
 {
-    m_patience.stop();
+    m_progress.push_back({++m_progressIssued, topic, body});
+    showNewestProgress();
+    return m_progressIssued;
+}
+
+void Dialogs::closeProgress(ProgressKey key)
+{
+    const auto found = std::ranges::find(m_progress, key, &Progress::key);
+    if (found == m_progress.end())
+        return;
+    const bool onShow = std::next(found) == m_progress.end();
+    m_progress.erase(found);
+    if (onShow)
+        showNewestProgress();
+}
+
+void Dialogs::showNewestProgress()
+{
     DIALOG_LOADINGVIEW.reset();
-    withdrawNoReply();
+    if (m_progress.empty())
+        return;
+    const Progress& newest = m_progress.back();
+    DIALOG_LOADINGVIEW = m_service.open({.kind = Kind::Progress,
+                                         .title = newest.topic,
+                                         .message = newest.body,
+                                         .cancelable = false},
+                                        [](auto&) {});
 }
 
-void Dialogs::showNoReply()
+std::unique_ptr<NativeView> Dialogs::noReplyAlert(Action closed)
 {
-    withdrawNoReply();
-    const QString close = m_language.langshow("Close|ปิด");
-    m_noReply =
-        open({Kind::Alert,
-              m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
-              m_language.langshow("Your request may still have gone through. Please check before "
-                                  "you try again.|คำขอของคุณอาจสำเร็จแล้ว กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
-              {{close, Style::Cancel}}},
-             {});
-}
-
-void Dialogs::withdrawNoReply()
-{
-    if (m_noReply)
-        m_open.erase(*std::exchange(m_noReply, std::nullopt));
+    return alert(m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
+                 m_language.langshow("Your request may still have gone through. Please check "
+                                     "before you try again.|คำขอของคุณอาจสำเร็จแล้ว "
+                                     "กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
+                 m_language.langshow("Close|ปิด"), std::move(closed));
 }
 
 Dialogs::OpenDialogs::iterator Dialogs::open(const DialogRequest& request,
@@ -137,8 +147,6 @@ Dialogs::OpenDialogs::iterator Dialogs::open(const DialogRequest& request,
     const auto slot = m_open.emplace(m_open.end());
     *slot = m_service.open(request, [this, slot, answered](const DialogAnswer& answer) {
         fire(answered, answer);
-        if (m_noReply == slot)
-            m_noReply.reset();
         m_open.erase(slot);
     });
     return slot;

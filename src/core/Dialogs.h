@@ -4,11 +4,13 @@
 #include "display/Ticker.h"
 
 #include <list>
+#include <set>
 
 namespace tirvo {
 
 struct Language;
 class Operations;
+class Waits;
 
 /// The phone's dialogs. Their texts arrive in the current language. A choice runs the operation
 /// that `DIALOG_FUNC` names for its button.
@@ -37,24 +39,17 @@ public:
     [[nodiscard]] std::unique_ptr<NativeView> alert(const QString& topic, const QString& body,
                                                     const QString& close, Action closed);
 
-    /// The one progress dialog. When patience runs out it gives way to `showNoReply`.
-    void DIALOG_LOADING(const QString& topic, const QString& body);
-    /// "In progress", "Please wait".
-    void DIALOG_LOADING();
-    /// Every reply ends its wait with it, so it also withdraws the no-reply alert: a reply that
-    /// comes late has the last word.
-    void DIALOG_UNLOADING();
-    /// Says that the server did not answer, and that the request may have gone through all the
-    /// same. One stands at a time.
-    void showNoReply();
-    /// A reply has come after all: the no-reply alert, while it stands, is closed.
-    void withdrawNoReply();
+    /// Every wait for the server is a request's own: see `Waits`.
+    using ProgressKey = quint64;
+    /// Ends every wait of every sender without a word: their replies will not come.
+    void forgetWaits() const;
 
     /// Entries joined by "¦", one for each button in order: "0→name" runs the operation as it is,
     /// "1→name→text" with that text. Set it right before opening a choice.
     QString DIALOG_FUNC;
 
 private:
+    friend class Waits;
     using OpenDialogs = std::list<std::unique_ptr<NativeView>>;
 
     OpenDialogs::iterator open(const DialogRequest& request,
@@ -63,14 +58,32 @@ private:
                     const std::optional<QString>& close);
     void run(const QString& entry, QStringList arguments) const;
 
+    /// "In progress", "Please wait".
+    std::pair<QString, QString> pleaseWait() const;
+    /// The progress dialogs of the waits, the newest on show.
+    ProgressKey showProgress(const QString& topic, const QString& body);
+    void closeProgress(ProgressKey key);
+    void showNewestProgress();
+    /// Says that the server did not answer, and that the request may have gone through all the
+    /// same. It stands while its owner keeps it.
+    std::unique_ptr<NativeView> noReplyAlert(Action closed);
+
     DialogService& m_service;
     const Operations& m_operations;
     const Language& m_language;
     bool YEARTHAI;
+    Ticker& m_ticker;
     OpenDialogs m_open;
-    std::optional<OpenDialogs::iterator> m_noReply;
+    struct Progress
+    {
+        ProgressKey key;
+        QString topic, body;
+    };
+    std::vector<Progress> m_progress; ///< oldest first
+    ProgressKey m_progressIssued = 0;
+    std::set<Waits*> m_waits;
+    /// Shows the newest of `m_progress`.
     std::unique_ptr<NativeView> DIALOG_LOADINGVIEW;
-    Timer m_patience;
 };
 
 } // namespace tirvo

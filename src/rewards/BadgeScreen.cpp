@@ -28,7 +28,7 @@ BadgeScreen::BadgeScreen(const ScreenKit& kit, const Clip& view, Member& member,
               .first = "badgevar",
               .second = "badgelist"},
              [this] { BADGEFILE(); }),
-      BadgeImgLoadQ(pictures)
+      BadgeImgLoadQ(pictures, kit.stage.ticker())
 {
     kit.navigation.add(ScreenId::Badges, *this);
     kit.operations.add("BADGEINI", [this] { BADGEINI(); });

@@ -28,7 +28,7 @@ FeedScreen::FeedScreen(const ScreenKit& kit, const Clip& view, Member& member, P
              [this] { FEEDFILE(); }),
       m_scroller(kit.touch, boxplace),
       m_pull(kit.network, boxplace, [this] { return pullRule(m_kit.metrics); }),
-      FeedImgLoadQ(pictures),
+      FeedImgLoadQ(pictures, kit.stage.ticker()),
       m_list(kit, boxplace, FeedImgLoadQ, [this](const auto& box) { FEEDdown(box); }),
       m_zoom(kit, view, closeButton)
 {

@@ -1,11 +1,14 @@
 #include "rewards/PictureQueue.h"
 
+#include "core/Dialogs.h"
+
 namespace tirvo {
 
 void PictureQueue::forget()
 {
     clear();
     m_decoded.clear();
+    m_chains.clear();
 }
 
 void PictureQueue::showStored()
@@ -25,10 +28,31 @@ void PictureQueue::showStored()
 
 void PictureQueue::download()
 {
-    // A picture that fails is dropped, so that it holds up none behind it; the next build queues
-    // it again.
-    if (!m_jobs.isEmpty())
-        load(m_jobs.takeFirst(), [this] { download(); });
+    const quint64 chain = ++m_lastChain;
+    m_chains.try_emplace(chain, m_ticker);
+    downloadNext(chain);
+}
+
+void PictureQueue::downloadNext(quint64 id)
+{
+    const auto chain = m_chains.find(id);
+    if (chain == m_chains.end())
+        return;
+    if (m_jobs.isEmpty()) {
+        m_chains.erase(chain);
+        return;
+    }
+
+    // A picture that fails, or keeps the chain waiting past patience, is dropped, so that it holds
+    // up none behind it; the next build queues it again. Should it come after all, it still shows
+    // and is stored, but the chain has gone on without it.
+    const auto goOn = [this, id, step = ++chain->second.step] {
+        const auto waiting = m_chains.find(id);
+        if (waiting != m_chains.end() && waiting->second.step == step)
+            downloadNext(id);
+    };
+    chain->second.patience.after(Dialogs::PatienceMilliseconds, goOn);
+    load(m_jobs.takeFirst(), goOn);
 }
 
 void PictureQueue::load(const Job& job, const Action& next)

@@ -11,7 +11,8 @@ constexpr int OverQuota = -2;
 
 } // namespace
 
-Redeeming::Redeeming(const ScreenKit& kit, Dialogs& dialogs) : m_kit(kit), m_dialogs(dialogs)
+Redeeming::Redeeming(const ScreenKit& kit, Dialogs& dialogs)
+    : m_kit(kit), m_dialogs(dialogs), m_waits(dialogs)
 {
     kit.operations.add("COUPONREDEEMDO", [this](const QString& id) { COUPONREDEEMDO(id); });
 }
@@ -27,23 +28,27 @@ void Redeeming::confirm(const QString& rewardId) const
                             language.langshow("Confirm|ยืนยันการแลก") + "|0");
 }
 
-void Redeeming::COUPONREDEEMDO(const QString& id) const
+void Redeeming::COUPONREDEEMDO(const QString& id)
 {
-    m_dialogs.DIALOG_LOADING();
-    m_kit.server.postCore(CoreMode::Redeem, {m_kit.server.uid(), {"val", id}},
-                          [this](const Form& reply) { COUPONREDEEMcomplete(reply); });
+    const Waits::Ticket ticket = m_waits.DIALOG_LOADING();
+    m_kit.server.postCore(
+        CoreMode::Redeem, {m_kit.server.uid(), {"val", id}},
+        [this, ticket](const Form& reply) { COUPONREDEEMcomplete(ticket, reply); });
 }
 
-void Redeeming::COUPONREDEEMcomplete(const Form& reply) const
+void Redeeming::COUPONREDEEMcomplete(Waits::Ticket ticket, const Form& reply)
 {
     const Language& language = m_kit.language;
     const QString ret = reply["ret"];
     m_kit.network.NETUncheck();
-    m_dialogs.DIALOG_UNLOADING();
 
     if (ret.isEmpty()) {
-        m_dialogs.showNoReply();
-    } else if (toNumber(ret) == Refused) {
+        m_waits.showNoReply(ticket);
+        return;
+    }
+    if (!m_waits.DIALOG_UNLOADING(ticket))
+        return;
+    if (toNumber(ret) == Refused) {
         alert("Sorry. The system cannot process your request at this time.|"
               "ขออภัย ระบบไม่สามารถดำเนินการแลกแต้มได้ในขณะนี้",
               language.langshow("Please try again later|กรุณาลองใหม่ภายหลัง"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/Waits.h"
 
 namespace tirvo {
 
@@ -17,12 +17,13 @@ public:
     void confirm(const QString& rewardId) const;
 
 private:
-    void COUPONREDEEMDO(const QString& id) const;
-    void COUPONREDEEMcomplete(const Form& reply) const;
+    void COUPONREDEEMDO(const QString& id);
+    void COUPONREDEEMcomplete(Waits::Ticket ticket, const Form& reply);
     void alert(const QString& titles, const QString& message) const;
 
     const ScreenKit& m_kit;
     Dialogs& m_dialogs;
+    Waits m_waits;
 };
 
 } // namespace tirvo

@@ -27,8 +27,9 @@ int Cart::quantityOf(const QString& bar) const
 
 void Cart::add(CartLine line)
 {
+    // The packs already in it stay as they were claimed; the new ones are the member's.
     line.q += quantityOf(line.bar);
-    remove(line.bar);
+    erase(line.bar);
     m_lines += std::move(line);
     changed.notify();
 }
@@ -36,36 +37,96 @@ void Cart::add(CartLine line)
 void Cart::step(const QString& bar, int by)
 {
     const auto found = std::ranges::find(m_lines, bar, &CartLine::bar);
-    if (found != m_lines.end())
+    if (found != m_lines.end()) {
         found->q += by;
+        capClaims(bar, found->q);
+    }
     changed.notify();
 }
 
 void Cart::remove(const QString& bar)
 {
-    m_lines.removeIf([bar](const CartLine& line) { return line.bar == bar; });
+    erase(bar);
+    capClaims(bar, 0);
 }
 
 void Cart::clear()
 {
     m_lines.clear();
+    m_claims.clear();
     emptied.notify();
 }
 
-void Cart::takeOut(const QList<CartLine>& carried)
+void Cart::claim(Claimant order)
 {
-    for (const CartLine& sent : carried) {
-        const auto line = std::ranges::find(m_lines, sent.bar, &CartLine::bar);
-        if (line == m_lines.end())
-            continue;
-        line->q -= sent.q;
+    Claim& claim = m_claims[order];
+    for (const CartLine& line : std::as_const(m_lines)) {
+        if (line.q > 0)
+            claim.packs[line.bar] = line.q;
+    }
+}
+
+void Cart::takeOut(Claimant order)
+{
+    const Claim claim = m_claims.take(order);
+    if (claim.packs.isEmpty())
+        return;
+    for (const auto& [bar, packs] : claim.packs.asKeyValueRange()) {
+        const auto line = std::ranges::find(m_lines, bar, &CartLine::bar);
+        Q_ASSERT(line != m_lines.end() && line->q >= packs);
+        line->q -= packs;
         if (line->q <= 0)
             m_lines.erase(line);
+        takeFromOthers(order, bar, packs);
     }
     if (m_lines.isEmpty())
         return emptied.notify();
     changed.notify();
     reduced.notify();
+}
+
+bool Cart::release(Claimant order)
+{
+    return !m_claims.take(order).overtaken;
+}
+
+bool Cart::claims(Claimant order) const
+{
+    return !m_claims.value(order).packs.isEmpty();
+}
+
+void Cart::erase(const QString& bar)
+{
+    m_lines.removeIf([bar](const CartLine& line) { return line.bar == bar; });
+}
+
+void Cart::capClaims(const QString& bar, int packs)
+{
+    for (Claim& claim : m_claims) {
+        const auto held = claim.packs.find(bar);
+        if (held == claim.packs.end() || *held <= packs)
+            continue;
+        if (packs > 0)
+            *held = packs;
+        else
+            claim.packs.erase(held);
+    }
+}
+
+void Cart::takeFromOthers(Claimant order, const QString& bar, int packs)
+{
+    // The claims nest, so the packs taken are the oldest of the line: an earlier order's claim
+    // lies wholly within them, and a later order keeps only what it carried beyond them.
+    for (auto other = m_claims.begin(); other != m_claims.end(); ++other) {
+        const auto held = other->packs.find(bar);
+        if (other.key() == order || held == other->packs.end())
+            continue;
+        *held -= packs;
+        if (*held > 0)
+            continue;
+        other->packs.erase(held);
+        other->overtaken = other->overtaken || other->packs.isEmpty();
+    }
 }
 
 Satang Cart::sum(double CartLine::*price) const

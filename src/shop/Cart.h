@@ -4,6 +4,7 @@
 #include "shop/ProductRecords.h"
 #include "shop/Satang.h"
 
+#include <QHash>
 #include <QList>
 
 namespace tirvo {
@@ -23,9 +24,18 @@ struct CartLine
 };
 
 /// What the member has put aside. It lives in memory only, and has one line for each barcode.
+///
+/// An order that has gone out and not yet been answered holds a claim on the packs it carried.
+/// Packs put in later are the member's own. Packs taken out go newest first: first those that no
+/// order carried, then those that only the newest order carried. So the claims on a line nest,
+/// each order's within the claim of any order sent after it, and a pack put in and taken out
+/// again changes no claim.
 class Cart
 {
 public:
+    /// An order, by its number.
+    using Claimant = int;
+
     /// Oldest first.
     const QList<CartLine>& CARTList() const { return m_lines; }
     /// The packs of all lines together.
@@ -42,9 +52,18 @@ public:
     void step(const QString& bar, int by);
     void remove(const QString& bar);
     void clear();
-    /// Takes out the packs that an order carried, and each line of them that has none left.
-    /// Whatever was put in after the order went out stays.
-    void takeOut(const QList<CartLine>& carried);
+
+    /// The order carries every pack now in the cart.
+    void claim(Claimant order);
+    /// The order went through: the packs it still claims leave the cart, with each line left
+    /// with none, and leave every other claim on them too. They leave once: another order that
+    /// carried the same packs has nothing more to take.
+    void takeOut(Claimant order);
+    /// The packs are the member's alone again. False when an accepted order had already taken
+    /// out every pack that this one claimed.
+    bool release(Claimant order);
+    /// Whether it still claims a pack.
+    bool claims(Claimant order) const;
 
     /// Packs have been added, stepped or taken out.
     Listeners<> changed;
@@ -53,9 +72,21 @@ public:
     Listeners<> emptied;
 
 private:
+    struct Claim
+    {
+        QHash<QString, int> packs; ///< by barcode
+        /// Another order's acceptance took out all that it held.
+        bool overtaken = false;
+    };
+
     Satang sum(double CartLine::*price) const;
+    void erase(const QString& bar);
+    /// No claim on the line may hold more than it has left.
+    void capClaims(const QString& bar, int packs);
+    void takeFromOthers(Claimant order, const QString& bar, int packs);
 
     QList<CartLine> m_lines;
+    QHash<Claimant, Claim> m_claims;
 };
 
 } // namespace tirvo

@@ -44,7 +44,12 @@ CartPanel::CartPanel(const ScreenKit& kit, const Clip& view, const Clip& coveral
         if (!isOpen())
             CART_ON();
     });
-    cart.emptied.add([this] { CARTINI(); });
+    // Only an order or a log-out empties the cart, and then the panel has nothing left to offer.
+    cart.emptied.add([this] {
+        CARTINI();
+        if (isOpen())
+            CART_OFF();
+    });
     cart.reduced.add([this] { CARTINI(); });
     kit.operations.add("CART_ON", [this] { CART_ON(); });
     kit.operations.add("CART_OFF", [this] { CART_OFF(); });

@@ -16,14 +16,11 @@ constexpr char OrdersCache[] = "order";
 OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popups, Member& member,
                          Cart& cart, CheckoutPanel& checkout)
     : m_kit(kit), m_dialogs(dialogs), m_popups(popups), m_member(member), m_cart(cart),
-      m_checkout(checkout), m_patience(kit.stage.ticker())
+      m_checkout(checkout), m_waits(dialogs)
 {
     checkout.submitted.add([this] { submit(Unanswered::Ask); });
     member.loggedOut.add([this] { forgetOrders(); });
-    kit.operations.add("checkLastOrder", [this] {
-        m_checkout.SHIP_OFF();
-        showOrdersAfresh();
-    });
+    kit.operations.add("checkLastOrder", [this] { checkOrders(); });
     kit.operations.add("sendOrderAgain", [this] {
         // The question may have stood while a reply came and closed the checkout.
         if (m_checkout.readyToSend())
@@ -39,13 +36,10 @@ void OrderSender::submit(Unanswered unanswered)
         return;
     if (delivery == Delivery::Home && toSatang(m_member.MONEY) < m_cart.total())
         return askForTopUp();
-    if (!m_unanswered.isEmpty() && unanswered == Unanswered::Ask)
+    if (unanswered == Unanswered::Ask && inDoubt())
         return askBeforeSendingAgain();
 
     m_checkout.setOrderUnderWay(true);
-    m_dialogs.DIALOG_LOADING();
-    // When the dialog gives up and says so, whether to try again is for the member to decide.
-    m_patience.after(Dialogs::PatienceMilliseconds, [this] { endWait(); });
     SHIPPAYDO();
 }
 
@@ -55,6 +49,15 @@ void OrderSender::askForTopUp()
           "Sorry, your request could not be processed due to insufficient funds in wallet|"
           "ขออภัย ไม่สามารถดำเนินการตามคำขอของคุณได้เนื่องจากเงินใน Wallet ไม่เพียงพอ ");
     m_popups.PopOn(PopupId::TopUp);
+}
+
+bool OrderSender::inDoubt() const
+{
+    // An order whose packs have all left the cart, with another order or by the member's hand,
+    // cannot be ordered twice by this one.
+    return std::ranges::any_of(m_unanswered, [this](const SentOrder& sent) {
+        return !sent.told && m_cart.claims(sent.number);
+    });
 }
 
 void OrderSender::askBeforeSendingAgain()
@@ -74,41 +77,66 @@ void OrderSender::askBeforeSendingAgain()
 void OrderSender::SHIPPAYDO()
 {
     m_kit.network.NETCheck();
-    const int order = ++m_ordersSent;
-    m_awaited = order;
-    m_unanswered += {order, m_cart.CARTList()};
+    // When the wait gives up and says so, whether to try again is for the member to decide.
+    const Waits::Ticket order = m_waits.DIALOG_LOADING([this](auto order) { gaveUp(order); });
+    m_newest = order;
+    m_unanswered += SentOrder{order};
+    m_cart.claim(order);
     m_kit.server.postCore(CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
                           [this, order](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
 }
 
-void OrderSender::SHIPPAYDOAFTER(const Form& reply, int order)
+void OrderSender::SHIPPAYDOAFTER(const Form& reply, Waits::Ticket order)
 {
-    const auto sent = std::ranges::find(m_unanswered, order, &SentOrder::number);
-    if (sent == m_unanswered.end())
+    // Its own wait ends, and no other: a late reply also withdraws its own no-reply alert.
+    if (!m_waits.DIALOG_UNLOADING(order))
         return;
-    const QList<CartLine> lines = sent->lines;
-    m_unanswered.erase(sent);
+    m_unanswered.removeIf([order](const SentOrder& sent) { return sent.number == order; });
+    // While another order is within its patience, the spinner is that order's.
+    if (!underWay())
+        m_kit.network.NETUncheck();
+    m_checkout.setOrderUnderWay(underWay());
 
-    const bool refused = toNumber(reply["ret"]) == Refused;
-    const bool otherAwaited = m_awaited != 0 && m_awaited != order;
-    // The late refusal of an order that has been sent again says nothing about the new one.
-    if (refused && otherAwaited)
+    if (toNumber(reply["ret"]) == Refused)
+        return refused(order);
+    accepted(order);
+}
+
+void OrderSender::refused(Waits::Ticket order)
+{
+    // The packs are the member's again. It says so only for the newest order, and only while
+    // its packs have not gone out with another: otherwise the reply that counts is that order's,
+    // and "try again" would invite a second order of them.
+    const bool overtaken = !m_cart.release(order) || order != m_newest;
+    if (overtaken)
         return;
+    alert("Sorry. The system cannot process your request at this time.|"
+          "ขออภัย ระบบไม่สามารถดำเนินการได้ในขณะนี้",
+          "Please try again later|กรุณาลองใหม่ภายหลัง");
+}
 
-    m_kit.network.NETUncheck();
-    if (!otherAwaited) {
-        endWait();
-        m_dialogs.DIALOG_UNLOADING();
-    }
-    if (refused) {
-        return alert("Sorry. The system cannot process your request at this time.|"
-                     "ขออภัย ระบบไม่สามารถดำเนินการได้ในขณะนี้",
-                     "Please try again later|กรุณาลองใหม่ภายหลัง");
-    }
-
-    m_cart.takeOut(lines);
+void OrderSender::accepted(Waits::Ticket order)
+{
+    m_cart.takeOut(order);
     alert("Order sent!|ส่งคำสั่งซื้อแล้ว!",
           "Please check at 'My orders' tab|ตรวจสอบคำสั่งซื้อของคุณได้ที่เมนู 'คำสั่งซื้อของฉัน'");
+    m_checkout.SHIP_OFF();
+    showOrdersAfresh();
+}
+
+void OrderSender::gaveUp(Waits::Ticket order)
+{
+    for (SentOrder& sent : m_unanswered) {
+        if (sent.number == order)
+            sent.patient = false;
+    }
+    m_checkout.setOrderUnderWay(underWay());
+}
+
+void OrderSender::checkOrders()
+{
+    for (SentOrder& sent : m_unanswered)
+        sent.told = true;
     m_checkout.SHIP_OFF();
     showOrdersAfresh();
 }
@@ -123,17 +151,16 @@ void OrderSender::showOrdersAfresh()
     navigation.callmenu();
 }
 
-void OrderSender::endWait()
+bool OrderSender::underWay() const
 {
-    m_patience.stop();
-    m_awaited = 0;
-    m_checkout.setOrderUnderWay(false);
+    return std::ranges::any_of(m_unanswered, &SentOrder::patient);
 }
 
 void OrderSender::forgetOrders()
 {
-    endWait();
+    m_waits.forget();
     m_unanswered.clear();
+    m_checkout.setOrderUnderWay(false);
 }
 
 void OrderSender::alert(const QString& title, const QString& message)

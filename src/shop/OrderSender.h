@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ScreenKit.h"
+#include "core/Waits.h"
 #include "shop/Cart.h"
 
 namespace tirvo {
@@ -12,6 +13,8 @@ class PopupHost;
 
 /// Sends the cart as an order. A second post would be a second order, so only a tap ever posts,
 /// and while the fate of an order is unknown, the member is told so before another goes out.
+/// Each order has a wait of its own, and until its reply comes it holds a claim on the packs it
+/// carried, in the cart.
 class OrderSender
 {
 public:
@@ -19,22 +22,33 @@ public:
                 Cart& cart, CheckoutPanel& checkout);
 
 private:
-    /// An order that has gone out, with the lines as they went.
+    /// An order that has gone out and has had no reply. Its wait's ticket is its number, and the
+    /// name of its claim on the cart.
     struct SentOrder
     {
-        int number = 0;
-        QList<CartLine> lines;
+        Waits::Ticket number = 0;
+        /// Its wait has not given up yet.
+        bool patient = true;
+        /// The member has chosen to look it up, so it no longer asks before the next order.
+        bool told = false;
     };
 
     enum class Unanswered { Ask, Told };
 
     void submit(Unanswered unanswered);
     void askForTopUp();
+    /// Whether an order of the packs in the cart may have gone through unbeknown to the member.
+    bool inDoubt() const;
     void askBeforeSendingAgain();
     void SHIPPAYDO();
-    void SHIPPAYDOAFTER(const Form& reply, int order);
+    void SHIPPAYDOAFTER(const Form& reply, Waits::Ticket order);
+    void refused(Waits::Ticket order);
+    void accepted(Waits::Ticket order);
+    void gaveUp(Waits::Ticket order);
+    void checkOrders();
     void showOrdersAfresh();
-    void endWait();
+    /// The checkout's button stays off while an order is within its patience.
+    bool underWay() const;
     void forgetOrders();
     void alert(const QString& title, const QString& message);
 
@@ -44,9 +58,8 @@ private:
     const Member& m_member;
     Cart& m_cart;
     CheckoutPanel& m_checkout;
-    Timer m_patience;
-    int m_ordersSent = 0;
-    int m_awaited = 0;             ///< the order that the progress dialog waits for, or 0
+    Waits m_waits;
+    Waits::Ticket m_newest = 0;    ///< the last order sent
     QList<SentOrder> m_unanswered; ///< oldest first
 };
 

@@ -20,9 +20,9 @@ constexpr QRectF PortraitPlace(0, 0, 300, 386);
 ServiceReviewPopup::ServiceReviewPopup(const PopupKit& kit, Server& server, Pictures& pictures,
                                        Dialogs& dialogs, Member& member)
     : Popup(kit, PopupId::ServiceReview, "ServiceReviewPopup"), m_server(server),
-      m_pictures(pictures), m_dialogs(dialogs), l1(m_view["l1"]), cover(m_view["closebtn.cover"]),
-      ph(m_view["cm.ph"]), maintxt(m_view.text("maintxt.t.t")), m_comment(m_view.field("cm.txt")),
-      m_starRelease(kit.stage.input())
+      m_pictures(pictures), m_dialogs(dialogs), m_waits(dialogs), l1(m_view["l1"]),
+      cover(m_view["closebtn.cover"]), ph(m_view["cm.ph"]), maintxt(m_view.text("maintxt.t.t")),
+      m_comment(m_view.field("cm.txt")), m_starRelease(kit.stage.input())
 {
     for (int number = 1; number <= Stars; ++number) {
         const Clip star = m_view[QString("st%1").arg(number)];
@@ -106,23 +106,28 @@ void ServiceReviewPopup::cdo()
     // The button can still be pressed while the pop-up slides away after the thanks.
     if (!m_kit.host.popon)
         return;
-    if (Star == 0)
+    // Once sent, the rating is on its way, even when its wait has given up: the close button
+    // closes, and the rating never goes out twice.
+    if (Star == 0 || (m_sentBill == SlipBILL && m_waits.unanswered(m_sent)))
         return m_kit.host.PopOff();
 
-    m_dialogs.DIALOG_LOADING();
+    const Waits::Ticket ticket = m_waits.DIALOG_LOADING();
+    m_sent = ticket;
+    m_sentBill = SlipBILL;
     m_server.postCore(CoreMode::Review,
                       {m_server.uid(),
                        {"bill", SlipBILL},
                        {"cid", SlipCID},
                        {"star", QString::number(Star)},
                        {"cm", m_comment.text()}},
-                      [this, bill = SlipBILL](auto&) { ReviewCom(bill); });
+                      [this, ticket, bill = SlipBILL](auto&) { ReviewCom(ticket, bill); });
 }
 
-void ServiceReviewPopup::ReviewCom(const QString& bill)
+void ServiceReviewPopup::ReviewCom(Waits::Ticket ticket, const QString& bill)
 {
     const Language& language = m_kit.language;
-    m_dialogs.DIALOG_UNLOADING();
+    if (!m_waits.DIALOG_UNLOADING(ticket))
+        return;
     m_kit.haptics.Vibrate(Haptic::Vibration);
     m_dialogs.DIALOG_SHOW(language.langshow("Your suggestions are appreciated.|ขอบคุณสำหรับคำแนะนำ"),
                           language.langshow("We will use your feedback for future improvement.|"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Popup.h"
+#include "core/Waits.h"
 #include "display/Text.h"
 
 namespace tirvo {
@@ -36,11 +37,15 @@ private:
     void stdo(int number);
     void StarCheck() const;
     void cdo() override;
-    void ReviewCom(const QString& bill);
+    void ReviewCom(Waits::Ticket ticket, const QString& bill);
 
     Server& m_server;
     Pictures& m_pictures;
     Dialogs& m_dialogs;
+    Waits m_waits;
+    /// The last rating sent, and the bill that it rates.
+    Waits::Ticket m_sent = 0;
+    QString m_sentBill;
     Clip l1, cover, ph;
     Text maintxt;
     Field m_comment;

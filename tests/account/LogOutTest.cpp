@@ -1,6 +1,7 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
 #include "core/Formats.h"
+#include "core/Waits.h"
 #include "support/AppTest.h"
 
 #include <QDir>
@@ -63,7 +64,8 @@ TEST_F(LogOutTest, NothingAskedForEarlierComesBack)
 {
     server.hold(3);
     startAsMember();
-    app().root().core().dialogs.DIALOG_LOADING();
+    Waits waits(app().root().core().dialogs);
+    waits.DIALOG_LOADING();
     logOut();
     EXPECT_FALSE(app().dialog());
 

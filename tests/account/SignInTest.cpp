@@ -158,6 +158,59 @@ TEST_F(SignInTest, ASignUpReplyWithoutAVerdictIsNoReplyEither)
     EXPECT_FALSE(onStage("card"));
 }
 
+TEST_F(SignInTest, AnEarlierSignUpsLateAcceptanceLeavesTheMemberAsTheLaterOneLetThemIn)
+{
+    server.answer(0, memberConfig({{"usern", ""}}));
+    open("b2");
+    signUp("0811111111", "1111");
+    seconds(31);
+    signUp("0899999999", "1234");
+    server.reply(1004, {{"ret", "1"}}, 1);
+    seconds(3);
+    ASSERT_TRUE(onStage("card.reg.nameinfo"));
+    app().type("card.reg.nameinfo.txt1", "Malee");
+    app().type("card.reg.nameinfo.txt6", "malee");
+    const int handshakes = int(server.posted(0).size());
+
+    server.reply(1004, {{"ret", "1"}});
+    settle();
+    EXPECT_EQ(server.posted(0).size(), handshakes);
+    EXPECT_EQ(text("card.reg.nameinfo.txt1"), "Malee");
+    EXPECT_EQ(text("card.reg.nameinfo.txt6"), "malee");
+    EXPECT_TRUE(onStage("card.reg.nameinfo"));
+}
+
+TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
+{
+    open("b1");
+    logIn("mali", "secret");
+    tap("account.b2");
+    settle();
+    open("b2");
+    signUp("0899999999", "1234");
+
+    server.reply(1001, Welcome);
+    settle();
+    EXPECT_TRUE(onStage("account.loadshow")) << "the sign-up is still awaited";
+    EXPECT_TRUE(server.posted(0).isEmpty());
+
+    server.reply(1004, Refusal);
+    settle();
+    EXPECT_TRUE(onStage("account.warn"));
+    EXPECT_FALSE(view("account.loadshow").visible);
+
+    tap("account.b2");
+    settle();
+    open("b1");
+    logIn("mali", "wrong");
+    logIn("mali", "secret");
+    server.reply(1001, Welcome, 1);
+    server.reply(1001, Refusal);
+    seconds(3);
+    EXPECT_EQ(server.posted(0).size(), 1);
+    EXPECT_TRUE(onStage("card"));
+}
+
 TEST_F(SignInTest, EnterSubmitsOnlyTheOpenLoginForm)
 {
     open("b1");

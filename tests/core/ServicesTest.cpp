@@ -1,6 +1,7 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
 #include "core/Formats.h"
+#include "core/Waits.h"
 #include "support/AppTest.h"
 
 namespace tirvo {
@@ -46,11 +47,70 @@ TEST_F(Services, TheDatePickerShowsBuddhistYearsAndAnswersInGregorianOnes)
 
 TEST_F(Services, AProgressDialogGivesUpAfterHalfAMinute)
 {
-    core().dialogs.DIALOG_LOADING();
+    Waits waits(core().dialogs);
+    int gaveUp = 0;
+    const Waits::Ticket ticket = waits.DIALOG_LOADING([&](auto) { ++gaveUp; });
     frames(1799);
     EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
+    EXPECT_EQ(gaveUp, 0);
     frames(1);
     EXPECT_EQ(dialog().title, "No reply from the server");
+    EXPECT_EQ(gaveUp, 1);
+    EXPECT_TRUE(waits.unanswered(ticket));
+    choose("Close");
+    EXPECT_FALSE(app().dialog());
+    // It came after all: its sender has the last word.
+    EXPECT_TRUE(waits.DIALOG_UNLOADING(ticket));
+    EXPECT_FALSE(waits.unanswered());
+    EXPECT_FALSE(waits.DIALOG_UNLOADING(ticket));
+}
+
+/// Two senders, each waiting for its own request.
+TEST_F(Services, EachReplyEndsOnlyItsOwnWait)
+{
+    Waits first(core().dialogs);
+    Waits second(core().dialogs);
+    const Waits::Ticket older = first.DIALOG_LOADING("Older", "");
+    frames(600);
+    const Waits::Ticket newer = second.DIALOG_LOADING("Newer", "");
+    EXPECT_EQ(dialog().title, "Newer");
+
+    // The older one's reply leaves the newer one's progress, patience and alert alone.
+    EXPECT_TRUE(first.DIALOG_UNLOADING(older));
+    EXPECT_EQ(dialog().title, "Newer");
+    frames(1799);
+    EXPECT_EQ(dialog().title, "Newer");
+    frames(1);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    EXPECT_TRUE(second.unanswered(newer));
+
+    // And the other way round: the newer one's reply, while the older one still waits, shows the
+    // older one's progress again, and each gives up on its own time.
+    const Waits::Ticket third = first.DIALOG_LOADING("Third", "");
+    const Waits::Ticket fourth = second.DIALOG_LOADING("Fourth", "");
+    frames(60);
+    EXPECT_TRUE(second.DIALOG_UNLOADING(fourth));
+    EXPECT_EQ(dialog().title, "Third");
+    frames(1740);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+
+    // With two alerts up, a late reply withdraws only its own wait's.
+    EXPECT_TRUE(second.DIALOG_UNLOADING(newer));
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    EXPECT_TRUE(first.unanswered(third));
+    EXPECT_FALSE(second.unanswered());
+    EXPECT_TRUE(first.DIALOG_UNLOADING(third));
+    EXPECT_FALSE(app().dialog());
+}
+
+TEST_F(Services, AReplyThatCarriesNothingGivesUpAtOnce)
+{
+    Waits waits(core().dialogs);
+    const Waits::Ticket ticket = waits.DIALOG_LOADING();
+    waits.showNoReply(ticket);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    EXPECT_FALSE(waits.unanswered());
+    frames(3600);
     choose("Close");
     EXPECT_FALSE(app().dialog());
 }

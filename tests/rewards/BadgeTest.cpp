@@ -127,6 +127,38 @@ TEST_F(BadgeTest, PicturesComeOneAtATimeAfterTheSlideAndOnlyOnce)
     EXPECT_EQ(view(box(2) + ".imgover").children, 1);
 }
 
+TEST_F(BadgeTest, APictureThatKeepsTheQueueWaitingPastPatienceCountsAsFailed)
+{
+    serve(earnings({1, 2, 3, 4}));
+    for (const char* number : {"3", "4"})
+        server.serve(QString("Badges/%1.png").arg(number), tinyPng());
+    server.holdFile("Badges/1.png");
+    server.holdFile("Badges/2.png");
+    startAsMember();
+    server.forgetRequests();
+    openMenu(9);
+    seconds(25);
+    EXPECT_EQ(server.downloads, QStringList({"Badges/1.png"}));
+    seconds(10);
+    EXPECT_EQ(server.downloads, QStringList({"Badges/1.png", "Badges/2.png"}));
+    EXPECT_TRUE(view(box(1) + ".loadshow").visible);
+
+    server.deliver("Badges/1.png", tinyPng());
+    settle();
+    EXPECT_EQ(view(box(1) + ".imgover").children, 1) << "it shows when it comes after all";
+    EXPECT_EQ(server.downloads.size(), 2) << "but the queue is not asked twice for the next";
+    seconds(35);
+    EXPECT_EQ(server.downloads,
+              QStringList({"Badges/1.png", "Badges/2.png", "Badges/3.png", "Badges/4.png"}));
+    EXPECT_EQ(view(box(4) + ".imgover").children, 1);
+    EXPECT_TRUE(view(box(2) + ".loadshow").visible);
+
+    server.forgetRequests();
+    openMenu(3);
+    openMenu(9);
+    EXPECT_EQ(server.downloads, QStringList({"Badges/2.png"})) << "the late one was stored";
+}
+
 TEST_F(BadgeTest, ATapDuringTheSlideInCostsNeitherThePicturesNorTheSlide)
 {
     serve(earnings({1}));

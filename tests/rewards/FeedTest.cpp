@@ -1,3 +1,4 @@
+#include "core/Dialogs.h"
 #include "core/Formats.h"
 #include "support/AppTest.h"
 
@@ -134,6 +135,24 @@ TEST_F(FeedTest, PicturesComeInOrderAndFailuresAreSkippedUntilTheNextVisit)
     EXPECT_EQ(server.modes(), QList<int>());
     EXPECT_EQ(server.downloads, QStringList({"lost.png", "gone.png"}));
     EXPECT_EQ(colourAt(300, 1800), Qt::green) << "the stored pictures show";
+}
+
+TEST_F(FeedTest, APictureThatNeverComesHoldsBackTheRestOnlyForAWhile)
+{
+    server.holdFile("a-over.png");
+    open("1¨" + story("a") + "¦2¨" + story("d"));
+    EXPECT_EQ(server.downloads, QStringList({"a-back.png", "a-over.png"}));
+
+    seconds(Dialogs::PatienceMilliseconds / 1000.0);
+    EXPECT_EQ(server.downloads,
+              QStringList({"a-back.png", "a-over.png", "d-back.png", "d-over.png"}));
+    EXPECT_TRUE(view(box(0) + ".loadshow").visible);
+    EXPECT_FALSE(view(box(1) + ".loadshow").visible);
+
+    leave();
+    server.forgetRequests();
+    openMenu(11);
+    EXPECT_EQ(server.downloads, QStringList{"a-over.png"});
 }
 
 TEST_F(FeedTest, AnAnimationPlaysAndIsStoredAsItCame)

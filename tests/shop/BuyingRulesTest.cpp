@@ -92,6 +92,38 @@ TEST(Cart, SumsItsLinesBeforeItRoundsToTheSatang)
     }
 }
 
+TEST(Cart, PacksLeaveOnceWhicheverOrderThatCarriedThemIsAcceptedFirst)
+{
+    // Order 1 carries 2 A; 1 more A goes in; order 2 carries all 3.
+    for (const bool earlierFirst : {true, false}) {
+        Cart cart;
+        cart.add({.bar = "A", .q = 2});
+        cart.claim(1);
+        cart.add({.bar = "A", .q = 1});
+        cart.claim(2);
+        cart.add({.bar = "B", .q = 1});
+
+        cart.takeOut(earlierFirst ? 1 : 2);
+        EXPECT_EQ(cart.quantityOf("A"), earlierFirst ? 1 : 0) << earlierFirst;
+        // The later order keeps what it carried beyond the earlier one; the earlier keeps nothing.
+        EXPECT_EQ(cart.claims(earlierFirst ? 2 : 1), earlierFirst) << earlierFirst;
+        if (earlierFirst)
+            cart.takeOut(2);
+        else
+            EXPECT_FALSE(cart.release(1)) << "its packs went with the other";
+        EXPECT_EQ(cart.quantityOf("A"), 0) << earlierFirst;
+        EXPECT_EQ(cart.quantityOf("B"), 1) << earlierFirst;
+    }
+
+    // Packs that the member took out went by their hand, not with another order.
+    Cart cart;
+    cart.add({.bar = "A", .q = 2});
+    cart.claim(1);
+    cart.step("A", -2);
+    EXPECT_FALSE(cart.claims(1));
+    EXPECT_TRUE(cart.release(1));
+}
+
 TEST(PickupSlots, LeaveHalfAnHourToGetReady)
 {
     const QDate today(2027, 3, 1);

@@ -29,6 +29,23 @@ protected:
         use("ship.p2.btn");
     }
 
+    /// Sends the order, and lets the server stay silent until the member gives up on it.
+    void sendUnanswered(const QString& choice = {})
+    {
+        tap(Pay);
+        if (!choice.isEmpty())
+            choose(choice);
+        seconds(31);
+        choose("Close");
+    }
+
+    /// Drags the open side panel away.
+    void closePanel()
+    {
+        drag({100, 1000}, {600, 1000});
+        settle();
+    }
+
     bool buttonOn() { return view("ship.downsum.pay.bg").frame == 2; }
     qsizetype orders() const { return server.posted(6500).size(); }
 };
@@ -226,15 +243,6 @@ TEST_F(CheckoutTest, AfterNoReplyTheMemberIsToldBeforeTheOrderGoesOutAgain)
     EXPECT_TRUE(onStage("order"));
     EXPECT_FALSE(onStage("ship"));
     EXPECT_EQ(packsInCart(), 3);
-
-    openCheckout();
-    chooseDeliveryByWallet();
-    use(Pay);
-    EXPECT_EQ(dialog().title, told);
-    choose("Send again");
-    ASSERT_EQ(orders(), 2);
-    EXPECT_EQ(server.posted(6500)[0]["val"], server.posted(6500)[1]["val"]);
-    EXPECT_EQ(dialog().title, "In progress");
 }
 
 TEST_F(CheckoutTest, AnAcceptanceThatComesDuringTheQuestionLeavesNothingToSendAgain)
@@ -269,6 +277,170 @@ TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)
     net();
     EXPECT_EQ(dialog().title, "In progress");
     EXPECT_FALSE(buttonOn());
+}
+
+TEST_F(CheckoutTest, ALateAcceptanceTakesOnlyThePacksThatAreStillItsOwn)
+{
+    const QString tea = "cart.boxplace.0.num";
+    const auto step = [&](const QString& button) {
+        use(tea + ".b");
+        tap(tea + '.' + button);
+    };
+    const auto buyMore = [&] {
+        closePanel();
+        buy(Tea);
+        use("iconbasket");
+    };
+    // What the member takes out after sending, newest packs first, is no longer the order's;
+    // what they put in after sending is theirs.
+    const struct
+    {
+        const char* moves;
+        std::function<void()> move;
+        int left;
+    } cases[] = {
+        {"down to 0, one more", [&] { step("b1"), tap(tea + ".b1"), buyMore(); }, 1},
+        {"down one, up one", [&] { step("b1"), tap(tea + ".b"); }, 1},
+        {"one more, down one", [&] { buyMore(), step("b1"); }, 0},
+    };
+    for (const auto& [moves, move, left] : cases) {
+        startAsMember();
+        buy(Tea, 2);
+        openCheckout();
+        chooseDeliveryByWallet();
+        sendUnanswered();
+        closePanel();
+        use("iconbasket");
+        move();
+
+        server.reply(6500, {});
+        settle();
+        EXPECT_EQ(dialog().title, "Order sent!") << moves;
+        choose("OK");
+        EXPECT_EQ(packsInCart(), left) << moves;
+        // An emptied cart leaves no empty panel open.
+        EXPECT_EQ(onStage("cart"), left > 0) << moves;
+        if (left > 0) {
+            EXPECT_EQ(text(tea + ".t.txt"), QString::number(left)) << moves;
+        }
+        quit();
+    }
+}
+
+TEST_F(CheckoutTest, PacksSentAgainLeaveTheCartOnceAndTheOtherReplySaysNothingMoreOfThem)
+{
+    // The earlier order answers first, or the one sent again; the later reply accepts or refuses.
+    for (const int first : {0, 1}) {
+        for (const bool laterAccepts : {true, false}) {
+            const QString trace = QString::number(first) + (laterAccepts ? " accepts" : " refuses");
+            const qsizetype before = orders();
+            checkOut();
+            chooseDeliveryByWallet();
+            sendUnanswered();
+            sendUnanswered("Send again");
+            ASSERT_EQ(orders(), before + 2);
+            EXPECT_EQ(server.posted(6500)[before]["val"], server.posted(6500)[before + 1]["val"]);
+
+            server.reply(6500, {}, first);
+            settle();
+            choose("OK");
+            EXPECT_EQ(packsInCart(), 0) << qPrintable(trace);
+            buy(Tea);
+
+            server.reply(6500, laterAccepts ? Form{} : Form{{"ret", "-1"}});
+            settle();
+            if (laterAccepts) {
+                EXPECT_EQ(dialog().title, "Order sent!") << qPrintable(trace);
+                choose("OK");
+            }
+            EXPECT_FALSE(app().dialog()) << qPrintable(trace);
+            EXPECT_EQ(packsInCart(), 1) << qPrintable(trace);
+            EXPECT_TRUE(onStage("iconbasket")) << qPrintable(trace);
+
+            // Nothing is left unanswered to ask about.
+            openCheckout();
+            chooseDeliveryByWallet();
+            tap(Pay);
+            EXPECT_EQ(orders(), before + 3) << qPrintable(trace);
+            EXPECT_EQ(dialog().title, "In progress") << qPrintable(trace);
+            quit();
+        }
+    }
+}
+
+TEST_F(CheckoutTest, EachOrderWaitsAndGivesUpOnItsOwn)
+{
+    const QString noReply = "No reply from the server";
+    checkOut();
+    chooseDeliveryByWallet();
+    sendUnanswered();
+    seconds(10);
+    tap(Pay);
+    choose("Send again");
+
+    // Half a minute from its own press, and not before, the second order gives up.
+    seconds(29);
+    EXPECT_EQ(dialog().title, "In progress");
+    seconds(2);
+    EXPECT_EQ(dialog().title, noReply);
+
+    // The first order's acceptance says so, and leaves the second's fate in doubt.
+    server.reply(6500, {});
+    settle();
+    EXPECT_EQ(dialog().title, "Order sent!");
+    choose("OK");
+    EXPECT_EQ(dialog().title, noReply);
+    choose("Close");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(packsInCart(), 0);
+
+    server.reply(6500, {});
+    settle();
+    EXPECT_EQ(dialog().title, "Order sent!");
+    choose("OK");
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(orders(), 2);
+}
+
+TEST_F(CheckoutTest, AnOrderThatNeverHearsBackAsksOnlyUntilTheMemberHasChosen)
+{
+    const QString told = "Your last order may have gone through";
+    // The member's choice, and how a second order fares.
+    const std::tuple<const char*, std::optional<Form>, bool> cases[] = {
+        {"Check my orders", std::nullopt, false},
+        {"Send again", Form{}, false},
+        {"Send again", Form{{"ret", "-1"}}, true},
+    };
+    for (const auto& [choice, secondReply, asksStill] : cases) {
+        const QString trace = QString(choice) + (asksStill ? ", refused" : "");
+        checkOut();
+        chooseDeliveryByWallet();
+        tap(Pay);
+        server.fail(6500);
+        net();
+        seconds(31);
+        choose("Close");
+
+        tap(Pay);
+        EXPECT_EQ(dialog().title, told) << qPrintable(trace);
+        choose(choice);
+        if (secondReply) {
+            server.reply(6500, *secondReply);
+            net();
+            choose("OK");
+        }
+        settle();
+        if (packsInCart() == 0)
+            buy(Rice);
+        if (!onStage("ship"))
+            openCheckout();
+        chooseDeliveryByWallet();
+        const qsizetype sent = orders();
+        tap(Pay);
+        EXPECT_EQ(dialog().title, asksStill ? told : "In progress") << qPrintable(trace);
+        EXPECT_EQ(orders(), asksStill ? sent : sent + 1) << qPrintable(trace);
+        quit();
+    }
 }
 
 TEST_F(CheckoutTest, AnAcceptedOrderIsLookedUpOnTheServer)

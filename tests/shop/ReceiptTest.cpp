@@ -200,6 +200,24 @@ TEST_F(ReviewTest, ARatingIsSentOnceAndThankedForAndTheNextReviewStartsEmpty)
     EXPECT_TRUE(view("pop.cm.ph").visible);
 }
 
+TEST_F(ReviewTest, AfterTheGiveUpTheRatingIsNotSentAgainAndIsThankedForOnce)
+{
+    tap("pop.st4.btn");
+    tap("pop.closebtn");
+    seconds(31);
+    choose("Close");
+    tap("pop.closebtn");
+    settle();
+    EXPECT_FALSE(popon() || app().dialog());
+    EXPECT_EQ(server.posted(2011).size(), 1);
+
+    server.reply(2011, {{"ret", "1"}});
+    net();
+    EXPECT_EQ(dialog().title, "Your suggestions are appreciated.");
+    choose("OK");
+    EXPECT_FALSE(app().dialog());
+}
+
 TEST_F(ReviewTest, ALateThanksLeavesAnotherReviewOpen)
 {
     tap("pop.st1.btn");

@@ -1,5 +1,6 @@
 #include "stress/Monkey.h"
 
+#include "core/Dialogs.h"
 #include "display/Text.h"
 #include "standin/samples/Codes.h"
 #include "support/Pictures.h"
@@ -53,14 +54,23 @@ void Monkey::step()
 {
     // In thousandths.
     static constexpr Habit Habits[] = {
-        {170, &Monkey::poke},      {130, &Monkey::pressOn},
-        {20, &Monkey::useTheMenu}, {15, &Monkey::fumble},
-        {15, &Monkey::type},       {5, &Monkey::pinch},
-        {320, &Monkey::wait},      {10, &Monkey::dawdle},
-        {230, &Monkey::receive},   {40, &Monkey::receiveOutOfOrder},
-        {6, &Monkey::loseReply},   {5, &Monkey::turn},
-        {10, &Monkey::tilt},       {6, &Monkey::switchTheme},
-        {12, &Monkey::scan},       {1, &Monkey::openProfile},
+        {170, &Monkey::poke},
+        {130, &Monkey::pressOn},
+        {20, &Monkey::useTheMenu},
+        {15, &Monkey::fumble},
+        {15, &Monkey::type},
+        {5, &Monkey::pinch},
+        {312, &Monkey::wait},
+        {10, &Monkey::dawdle},
+        {8, &Monkey::outwait},
+        {230, &Monkey::receive},
+        {40, &Monkey::receiveOutOfOrder},
+        {6, &Monkey::loseReply},
+        {5, &Monkey::turn},
+        {10, &Monkey::tilt},
+        {6, &Monkey::switchTheme},
+        {12, &Monkey::scan},
+        {1, &Monkey::openProfile},
         {5, &Monkey::logOutOrIn},
     };
     m_touched = false;
@@ -221,6 +231,14 @@ void Monkey::wait()
 void Monkey::dawdle()
 {
     app().frames(m_dice.oneIn(5) ? 2000 : 320);
+}
+
+void Monkey::outwait()
+{
+    // So that what is tapped next starts a wait while this one's reply may still come.
+    const auto dialog = app().dialog();
+    if (dialog && dialog->kind == DialogRequest::Kind::Progress)
+        app().frames(Dialogs::PatienceMilliseconds * Ticker::FramesPerSecond / 1000 + 1);
 }
 
 void Monkey::receive()

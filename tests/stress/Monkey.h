@@ -43,6 +43,8 @@ private:
     void pinch();
     void wait();
     void dawdle();
+    /// Lets the progress on show give up.
+    void outwait();
     void receive();
     void receiveOutOfOrder();
     void loseReply();
