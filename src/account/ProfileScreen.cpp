@@ -114,6 +114,7 @@ void ProfileScreen::PROFILEcreate()
     m_kit.navigation.BGDOWN(Id, [this](auto&) { PROFILEdown({}); });
     PFGYLOReady = false;
 
+    arrange();
     profile.show();
     profile.animate({.y = top()}, Sliding, [this] { PFGYLOReady = true; });
     const Pose settled = settledPose(top());
@@ -174,6 +175,7 @@ void ProfileScreen::PROFILEresize()
         return PROFILEout();
 
     PFGYLOReady = false;
+    arrange();
     const SettleRule rule = settleRule();
     const Slide slide = rule.slideFrom(profile.y(), m_kit.touch.dy());
     m_scroller.settle(rule);
@@ -192,6 +194,14 @@ void ProfileScreen::CloseAllLight() const
     m_pictureLight.setAlpha(0);
     pbbtn.setAlpha(RestingBackgroundButton);
     m_buttonLight.setAlpha(0);
+}
+
+/// Tells the view how much of it the stage shows between the bars, so that it can fit itself there.
+void ProfileScreen::arrange() const
+{
+    const Metrics& m = m_kit.metrics;
+    profile.setProperty("roomTop", (m.menuFoot() - top()) / m.MUL);
+    profile.setProperty("roomBottom", (m.barTop() - top()) / m.MUL);
 }
 
 /// From the screen's origin down: the background's window reaches above it, under the top bar.

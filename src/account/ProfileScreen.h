@@ -49,6 +49,7 @@ private:
 
     bool current() const { return m_kit.navigation.nowM == ScreenId::Profile; }
     double top() const { return m_kit.metrics.TOPH + m_kit.metrics.GAPTOP; }
+    void arrange() const;
     double contentHeight() const;
     PullRule pullRule() const;
     SettleRule settleRule() const;

@@ -4,6 +4,8 @@
 #include "card/MemberCard.h"
 #include "core/Member.h"
 
+#include <algorithm>
+
 namespace tirvo {
 namespace {
 
@@ -12,6 +14,11 @@ constexpr double ContentHeight = 1520;
 constexpr double DragReach = 1500;
 constexpr double ReloadDrop = 200;
 constexpr double PressedAlpha = 0.3;
+/// Of the expiry notice, from the panel's origin, in design pixels.
+constexpr double NoticeFoot = 1512;
+/// Kept clear above the bottom bar, and below the top bar by a card that rises to keep its notice
+/// in sight.
+constexpr double BarClearance = 24;
 
 } // namespace
 
@@ -26,7 +33,8 @@ CardScreen::CardScreen(const ScreenKit& kit, const Clip& view, Member& member,
                                             .first = "cardinfo",
                                             .second = "cardvar"},
                                            [this] { CARDFILE(); }),
-      m_scroller(kit.touch, view), m_pull(kit.network, view, [this] { return pullRule(); })
+      m_notice(view["card.expire"]), m_scroller(kit.touch, view),
+      m_pull(kit.network, view, [this] { return pullRule(); })
 {
     card.hide();
     for (const CardControl& control : memberCard.controls() + registration.controls())
@@ -86,7 +94,7 @@ void CardScreen::CARDcreate(const CardRecord& cardinfo)
 
     m_kit.navigation.BGDOWN(Id, [this](auto&) { CARDdown({}); });
     card.show();
-    card.animate({.y = m_kit.metrics.top()}, strongOut(60));
+    card.animate({.y = rest()}, strongOut(60));
     CARDNowMChk();
 }
 
@@ -131,7 +139,7 @@ void CardScreen::CARDup()
 void CardScreen::tap(const CardControl& control)
 {
     // The press has stopped the panel, perhaps half way in.
-    if (!control.tapped || card.y() > m_kit.metrics.top())
+    if (!control.tapped || card.y() > rest())
         CARDresize();
     if (control.acts()) {
         m_kit.haptics.Vibrate(Haptic::Impact);
@@ -152,7 +160,7 @@ PullRule CardScreen::pullRule() const
     return {.origin = m.menuTop(),
             .unit = m.H / 4 * m.MUL,
             .holdAt = Metrics::TOPGAP - m.GAPTOP + ReloadDrop * m.MUL,
-            .spinnerOrigin = m.top()};
+            .spinnerOrigin = rest()};
 }
 
 void CardScreen::CARDresize()
@@ -161,13 +169,24 @@ void CardScreen::CARDresize()
     const double height = ContentHeight * m.MUL;
     const double visible = (m.H - (Metrics::TOPGAP - m.GAPTOP) + (m.H - m.BARY)) * m.MUL;
     const SettleRule::Glide glide{.travel = m.MUL};
-    m_scroller.settle({.top = m.top(),
+    m_scroller.settle({.top = rest(),
                        .bottom = visible - height,
                        .fits = height < visible,
-                       .whenPulled = Slide{m.top(), backOut(30)},
+                       .whenPulled = Slide{rest(), backOut(30)},
                        .down = glide,
                        .up = glide});
     CARDNowMChk();
+}
+
+/// Where every screen rests; but where the expiry notice would start under the bottom bar there,
+/// the card rises as far as the room under the top bar lets it, so that the notice shows with it.
+double CardScreen::rest() const
+{
+    const Metrics& m = m_kit.metrics;
+    if (!m_notice.displayed())
+        return m.top();
+    const double clear = m.barTop() - (NoticeFoot + BarClearance) * m.MUL;
+    return std::min(m.top(), std::max(clear, m.menuFoot() + BarClearance * m.MUL));
 }
 
 void CardScreen::CARDout()

@@ -38,6 +38,7 @@ private:
     void tap(const CardControl& control);
     CardControl dropPress();
     PullRule pullRule() const;
+    double rest() const;
 
     ScreenKit m_kit;
     Clip card;
@@ -45,6 +46,7 @@ private:
     MemberCard& m_memberCard;
     CardRegistration& m_registration;
     LoadCycle m_load;
+    Clip m_notice;
     Scroller m_scroller;
     PullToReload m_pull;
     CardControl cardseobj;

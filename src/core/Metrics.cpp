@@ -25,7 +25,8 @@ double adjustedDensity(const PhoneFacts& phone)
 
 Metrics::Metrics(const PhoneFacts& phone, bool apple, const Clip& root)
     : DPI(adjustedDensity(phone)), MUL(scaleOn(phone)), CLICKLIMIT(TapTolerance * MUL),
-      m_apple(apple), m_mainmenu(root["mainmenu"]), m_bar(root["bar"])
+      m_apple(apple), m_mainmenu(root["mainmenu"]), m_menuGround(m_mainmenu["bg"]),
+      m_bar(root["bar"])
 {}
 
 double Metrics::scaleOn(const PhoneFacts& phone)
@@ -37,6 +38,11 @@ double Metrics::scaleOn(const PhoneFacts& phone)
     const double fits = std::min(std::min(sides.width(), sides.height()) / DesignWidth,
                                  std::max(sides.width(), sides.height()) / DesignHeight);
     return std::min(adjustedDensity(phone) / phone.dpi, fits);
+}
+
+double Metrics::menuFoot() const
+{
+    return menuRest() + (m_menuGround.y() + m_menuGround.height()) * MUL;
 }
 
 bool Metrics::tallApple() const

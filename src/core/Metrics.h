@@ -26,6 +26,8 @@ public:
     double menuY() const { return m_mainmenu.y(); }
     /// Where the top bar rests once the screens are handed over.
     double menuRest() const { return -GAPTOP * MUL; }
+    /// Where the top bar's lower edge then comes to rest.
+    double menuFoot() const;
     /// Where a closed screen waits, below the stage.
     double parked() const { return TOPH + GAPTOP + H; }
     /// How much of the bottom bar is on the stage just now.
@@ -47,6 +49,7 @@ public:
 private:
     bool m_apple;
     Clip m_mainmenu;
+    Clip m_menuGround;
     Clip m_bar;
 };
 

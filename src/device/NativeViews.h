@@ -104,6 +104,9 @@ public:
     /// Markers can be dragged, and a tap opens their info window.
     virtual void addMarker(const MapMarker& marker) = 0;
     virtual void setMarkerZ(const QString& id, int z) = 0;
+    /// Where a marker lies partly outside the map, moves the view, and draws it back only as far
+    /// as it must, until each marker shows whole.
+    virtual void showMarkers() = 0;
 };
 
 class MapService

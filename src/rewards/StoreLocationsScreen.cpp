@@ -14,6 +14,10 @@ constexpr int ShrinkStride = 4;
 // In design pixels.
 constexpr double Margin = 60;
 constexpr double HeaderHeight = 163;
+/// Where the map under its heading would be lower than this, the heading stands beside it instead,
+/// in a column this wide.
+constexpr double LowMap = 700;
+constexpr double SideHeading = 420;
 /// Between the panel's lower edge and the bar, as around every other panel.
 constexpr double PanelGap = 40;
 /// The panel starts 15 from the stage's edge, so this keeps the map as far from its lower edge as
@@ -90,7 +94,10 @@ void StoreLocationsScreen::MAPLOCresize()
 {
     const Metrics& m = m_kit.metrics;
     maploc.setProperty("lowerEdge", (panelBottom() - m.top()) / m.MUL);
+    maploc.setProperty("side", headingBeside());
     placeMap();
+    if (MAPLOCMoveITVC >= GrowSteps)
+        m_map.showMarkers();
     MAPNowMChk();
 }
 
@@ -140,9 +147,11 @@ void StoreLocationsScreen::placeMap() const
 QRectF StoreLocationsScreen::openPlace() const
 {
     const Metrics& m = m_kit.metrics;
-    const double top = m.top() + HeaderHeight * m.MUL;
+    const bool headed = !headingBeside();
+    const double top = m.top() + (headed ? HeaderHeight : BottomInset) * m.MUL;
     const double bottom = panelBottom() - BottomInset * m.MUL;
-    const QRectF whole(Margin * m.MUL, top, m.W - 2 * Margin * m.MUL, std::max(0.0, bottom - top));
+    const double left = (headed ? Margin : SideHeading) * m.MUL;
+    const QRectF whole(left, top, m.W - left - Margin * m.MUL, std::max(0.0, bottom - top));
     if (!m_above.basket.displayed())
         return whole;
 
@@ -154,6 +163,13 @@ QRectF StoreLocationsScreen::openPlace() const
     beside.setRight(std::max(whole.left(), std::min(whole.right(), m.W - BasketBeside * m.MUL)));
     const auto area = [](const QRectF& place) { return place.width() * place.height(); };
     return area(above) >= area(beside) ? above : beside;
+}
+
+bool StoreLocationsScreen::headingBeside() const
+{
+    const Metrics& m = m_kit.metrics;
+    const double under = panelBottom() - BottomInset * m.MUL - (m.top() + HeaderHeight * m.MUL);
+    return m.landscape() && under < LowMap * m.MUL;
 }
 
 double StoreLocationsScreen::panelBottom() const

@@ -38,6 +38,7 @@ private:
     void MAPLOCMOVEOUT();
     void placeMap() const;
     QRectF openPlace() const;
+    bool headingBeside() const;
     /// In stage pixels.
     double panelBottom() const;
     bool current() const;

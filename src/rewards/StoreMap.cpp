@@ -43,6 +43,12 @@ void StoreMap::MapClose()
     m_map.reset();
 }
 
+void StoreMap::showMarkers() const
+{
+    if (MAPSHOW)
+        m_map->showMarkers();
+}
+
 void StoreMap::marker_touchHandler(const QString& id) const
 {
     m_haptics.Vibrate(Haptic::Selection);
@@ -92,6 +98,7 @@ void StoreMap::MapShowed()
 {
     MAPSHOW = true;
     addMarker();
+    showMarkers();
     fire(m_shown);
 }
 

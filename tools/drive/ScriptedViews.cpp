@@ -170,6 +170,12 @@ public:
             m_real->setMarkerZ(id, z);
     }
 
+    void showMarkers() override
+    {
+        if (m_real)
+            m_real->showMarkers();
+    }
+
 private:
     ScriptedMaps& m_service;
     Shown m_shown;

@@ -216,6 +216,21 @@ void updating(Leg& leg)
 
 } // namespace
 
+QJsonObject PhoneShape::deviceKeys() const
+{
+    return {{"size", QJsonArray{size.width(), size.height()}}, {"dpi", dpi}};
+}
+
+const QList<PhoneShape>& galleryShapes()
+{
+    static const QList<PhoneShape> shapes{
+        {"Usual", {1080, 2160}, 420},    {"Small", {720, 1280}, 320},
+        {"Smaller", {480, 854}, 240},    {"Longer", {720, 1440}, 320},
+        {"Foldable", {2208, 1768}, 373}, {"Turned", {2160, 1080}, 420},
+    };
+    return shapes;
+}
+
 void tour(const QJsonObject& deviceKeys, const std::function<void(Visit&, const QString&)>& look)
 {
     for (const auto walk :

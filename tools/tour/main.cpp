@@ -17,18 +17,6 @@ using namespace tirvo;
 
 namespace {
 
-struct Shape
-{
-    QSize size;
-    int dpi;
-};
-
-/// The usual phone; a small one, and a smaller; a foldable's inner screen; the usual one turned.
-const QList<Shape> Shapes{{{1080, 2160}, 420},
-                          {{720, 1280}, 320},
-                          {{480, 854}, 240},
-                          {{2208, 1768}, 373},
-                          {{2160, 1080}, 420}};
 constexpr int UsualDpi = 420;
 
 void photograph(const QDir& folder, const QString& edition, const QJsonObject& phone)
@@ -53,10 +41,10 @@ int main(int count, char* values[])
         return EXIT_FAILURE;
     }
     const QDir folder(arguments[0]);
-    QList<std::pair<QDir, Shape>> phones;
+    QList<std::pair<QDir, PhoneShape>> phones;
     if (arguments.size() == 3)
-        phones += {folder, {{arguments[1].toInt(), arguments[2].toInt()}, UsualDpi}};
-    for (const Shape& shape : arguments.size() == 3 ? QList<Shape>() : Shapes) {
+        phones += {folder, {"", {arguments[1].toInt(), arguments[2].toInt()}, UsualDpi}};
+    for (const PhoneShape& shape : arguments.size() == 3 ? QList<PhoneShape>() : galleryShapes()) {
         const QString name = QString("%1x%2").arg(shape.size.width()).arg(shape.size.height());
         if (!folder.mkpath(name))
             return EXIT_FAILURE;
@@ -66,12 +54,12 @@ int main(int count, char* values[])
     try {
         for (const auto& [place, shape] : phones) {
             for (const QString theme : {"light", "dark"}) {
-                for (const QString language : {"en", "th"})
-                    photograph(place, theme + u'-' + language,
-                               {{"dark", theme == "dark"},
-                                {"language", language},
-                                {"size", QJsonArray{shape.size.width(), shape.size.height()}},
-                                {"dpi", shape.dpi}});
+                for (const QString language : {"en", "th"}) {
+                    QJsonObject keys = shape.deviceKeys();
+                    keys.insert("dark", theme == "dark");
+                    keys.insert("language", language);
+                    photograph(place, theme + u'-' + language, keys);
+                }
             }
         }
     } catch (const ScriptError& error) {

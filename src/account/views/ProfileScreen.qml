@@ -2,21 +2,48 @@ import QtQuick
 import Tirvo.Display
 import Tirvo.Look
 
-// The member's picture and names, under a window on their background picture.
+// The member's picture and names, under a window on their background picture. Where the stage is
+// too low for all of it, the window gives up height first; where even that is not enough and the
+// stage is wide, the window moves beside the names.
 Clip {
     id: screen
 
-    readonly property real horizon: 620 // where the window ends
-    readonly property real column: -480
-    readonly property real columnWidth: 960
+    /// What the stage shows of the screen at rest, between the bars, from its origin down.
+    property real roomTop: -110
+    property real roomBottom: 1800
 
-    component Detail: Label { x: 150; width: 770; height: 70 }
+    readonly property real fullHorizon: 620
+    readonly property real lowestHorizon: 400
+    /// From the window's lower edge to the foot of the log-out button.
+    readonly property real belowHorizon: 817
+    readonly property real margin: 40
+    readonly property real wideEnough: 1600
+
+    readonly property real fittingHorizon: Math.min(fullHorizon, roomBottom - margin - belowHorizon)
+    readonly property bool wide: fittingHorizon < lowestHorizon && Viewport.width >= wideEnough
+    readonly property real horizon: Math.max(lowestHorizon, fittingHorizon) // where the window ends
+    readonly property bool refitted: wide || horizon < fullHorizon
+
+    readonly property real columnWidth: wide ? Math.min(960, Viewport.width / 2 - 3 * screen.margin / 2) : 960
+    readonly property real column: wide ? margin / 2 : -columnWidth / 2
+    /// The names, their fields and the button, from the name's top.
+    readonly property real columnHeight: belowHorizon - 175
+    readonly property real columnTop: wide
+        ? Math.max(roomTop + margin / 2, (roomTop + roomBottom - columnHeight) / 2)
+        : horizon + 175
+    /// The picture's upper edge, where the screen rests.
+    readonly property real pictureTop: -121
+
+    component Detail: Label { x: 150; height: 70 }
 
     Box {
-        x: -width / 2
-        y: -260
-        width: Viewport.width
-        height: screen.horizon - y
+        id: window
+
+        x: -Viewport.width / 2
+        // Far enough up to pass under the top bar.
+        y: Math.min(-260, screen.roomTop - 60)
+        width: screen.wide ? Viewport.width / 2 : Viewport.width
+        height: (screen.wide ? screen.roomBottom : screen.horizon) - y
         clip: true
         gradient: Gradient {
             GradientStop { position: 0.2; color: Theme.brand }
@@ -25,14 +52,17 @@ Clip {
 
         Icon {
             x: (parent.width - size) / 2
-            y: 360
-            size: 260
+            y: -parent.y + (screen.wide ? screen.roomTop + 10 : 100)
+            size: screen.wide ? 200 : 260
             color: Qt.alpha(Theme.white, 0.25)
             text: "landscape"
         }
         Item {
             x: parent.width / 2
-            y: -parent.y
+            // Where the window is cut down or moved, the picture starts no lower than what shows
+            // of it, and spans its width.
+            y: -parent.y + (screen.refitted ? Math.min(0, screen.roomTop - screen.pictureTop) : 0)
+            scale: Math.max(1, parent.width / 2038)
 
             Clip {
                 objectName: "pb"
@@ -43,12 +73,17 @@ Clip {
             }
         }
     }
-    PictureSpinner { objectName: "loadshow"; y: 230; diameter: 160 }
+    PictureSpinner {
+        objectName: "loadshow"
+        x: screen.wide ? -Viewport.width / 4 : 0
+        y: screen.wide ? screen.roomTop + 160 : 230
+        diameter: 160
+    }
 
     Label {
         objectName: "t1"
         x: screen.column
-        y: 795
+        y: screen.columnTop
         width: screen.columnWidth
         height: 120
         font.pixelSize: Theme.title
@@ -57,34 +92,45 @@ Clip {
 
     Box {
         x: screen.column
-        y: 935
+        y: screen.columnTop + 140
         width: screen.columnWidth
         height: 340
         radius: Theme.rowRadius
         color: Theme.surface
 
-        Box { x: 150; y: 169; width: 770; height: 2; color: Theme.line }
+        Box { x: 150; y: 169; width: parent.width - 190; height: 2; color: Theme.line }
         Translated {
             objectName: "ftxt"
 
             Icon { x: 44; y: 53; text: "badge" }
-            Detail { y: 18; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Name", "ชื่อ-นามสกุล") }
+            Detail { y: 18; width: screen.columnWidth - 190; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Name", "ชื่อ-นามสกุล") }
             Icon { x: 44; y: 223; text: "forum" }
-            Detail { y: 188; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Social name", "ชื่อในโซเชียล") }
+            Detail { y: 188; width: screen.columnWidth - 190; color: Theme.quiet; font.pixelSize: Theme.caption; text: Lang.pick("Social name", "ชื่อในโซเชียล") }
         }
-        Detail { objectName: "t2"; y: 72 }
-        Detail { id: social; objectName: "t3"; y: 242 }
-        Detail { y: social.y; visible: social.text === ""; color: Theme.faint; text: "–" }
+        Detail { objectName: "t2"; y: 72; width: screen.columnWidth - 190 }
+        Detail { id: social; objectName: "t3"; y: 242; width: screen.columnWidth - 190 }
+        Detail { y: social.y; width: social.width; visible: social.text === ""; color: Theme.faint; text: "–" }
     }
 
-    Area { objectName: "darea"; x: -width / 2; y: -260; width: Viewport.width; height: 1700 }
+    Area {
+        objectName: "darea"
+        x: -width / 2
+        y: -260
+        width: Viewport.width
+        height: screen.columnTop + screen.columnHeight + 3 - y
+    }
 
-    Portrait { objectName: "pf"; x: -322; y: screen.horizon; rim: Theme.page }
+    Portrait {
+        objectName: "pf"
+        x: screen.wide ? -Viewport.width / 4 : -322
+        y: screen.wide ? (screen.roomTop + screen.roomBottom) / 2 : screen.horizon
+        rim: Theme.page
+    }
 
     Clip {
         objectName: "pbbtn"
-        x: 420
-        y: screen.horizon - 100
+        x: screen.wide ? -2 * screen.margin - 60 : 420
+        y: screen.wide ? screen.roomBottom - screen.margin - 60 : screen.horizon - 100
 
         Box {
             x: -radius
@@ -101,7 +147,7 @@ Clip {
     Clip {
         objectName: "btn"
         x: screen.column
-        y: 1325
+        y: screen.columnTop + 530
         frame: 3
 
         Translated {

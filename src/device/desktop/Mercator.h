@@ -40,6 +40,7 @@ public:
     /// Magnifies by `factor`, keeping in place what lies under the view point `pivot`.
     void zoomBy(double factor, QPointF pivot);
 
+    double zoom() const { return m_zoom; }
     QPointF middle() const { return QRectF({}, m_size).center(); }
     QPointF toView(QPointF world) const { return (world - m_centre) * worldSide() + middle(); }
     QPointF toWorld(QPointF view) const { return (view - middle()) / worldSide() + m_centre; }

@@ -17,6 +17,7 @@ public:
     void setPlace(const QRectF& place) override;
     void addMarker(const MapMarker& marker) override;
     void setMarkerZ(const QString& id, int z) override;
+    void showMarkers() override;
 
     /// Takes the factors of a pinch, for as long as the map lives.
     std::function<void(double)> pinchHandler();
@@ -40,6 +41,8 @@ private:
     /// Runs `step` on each of the next few frames.
     void glide(Action step);
     void layOut();
+    /// Where the markers lie in view, with their icons; empty without any.
+    QRectF markersInView() const;
     void place(const Clip& clip, QPointF world) const;
 
     Stage& m_stage;

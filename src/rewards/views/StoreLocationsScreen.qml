@@ -3,11 +3,17 @@ import Tirvo.Display
 import Tirvo.Look
 
 // The panel that the phone's map lies on, from the stage's left edge: three pieces of its head over
-// three of its body, which ends at `lowerEdge`, above the bottom bar.
+// three of its body, which ends at `lowerEdge`, above the bottom bar. The heading stands above the
+// map, or on a low stage beside it.
 Clip {
     id: panel
 
     property real lowerEdge: Viewport.height
+    property bool side: false
+    readonly property real sideWidth: 420
+    /// Where the map goes.
+    readonly property real mapLeft: side ? sideWidth : 60
+    readonly property real mapTop: side ? 45 : 163
 
     component Piece: Themed {
         id: piece
@@ -49,20 +55,23 @@ Clip {
 
     Icon { x: 56; y: 48; size: 68; text: "storefront" }
     Label {
-        x: 144
-        width: Viewport.width - 204
+        x: panel.side ? 56 : 144
+        y: panel.side ? 140 : 0
+        width: panel.side ? panel.sideWidth - 56 - 40 : Viewport.width - 204
         height: 163
+        verticalAlignment: panel.side ? Text.AlignTop : Text.AlignVCenter
         font.pixelSize: Theme.heading
         font.bold: true
+        wrapMode: panel.side ? Text.Wrap : Text.NoWrap
         text: Lang.pick("Store locations", "ที่ตั้งสาขา")
     }
 
     // Seen only while there is no map, in the middle of where the map goes.
     Icon {
-        readonly property real room: panel.lowerEdge - 163 - 45
+        readonly property real room: panel.lowerEdge - panel.mapTop - 45
 
-        x: (Viewport.width - size) / 2
-        y: 163 + (room - size) / 2
+        x: panel.mapLeft + (Viewport.width - 60 - panel.mapLeft - size) / 2
+        y: panel.mapTop + (room - size) / 2
         size: Math.max(0, Math.min(200, room))
         color: Theme.line
         text: "map"
