@@ -2,11 +2,8 @@
 
 # Installs whichever packages of packages.txt are missing. That needs root, or sudo.
 install_packages() {
-    local package missing=() as_root=()
-    for package in $(grep -v '^#' packages.txt); do
-        [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *'ok installed' ]] ||
-            missing+=("$package")
-    done
+    local missing as_root=()
+    mapfile -t missing < <(missing_packages)
     ((${#missing[@]})) || return 0
 
     if ((EUID != 0)); then
@@ -15,7 +12,7 @@ install_packages() {
             install_by_hand "${missing[@]}"
             return 1
         fi
-        as_root=(sudo -p "Installing the missing packages needs root. [sudo] password for %u: ")
+        as_root=(sudo -p "$sudo_prompt")
     fi
     echo "Installing: ${missing[*]}"
     if ! "${as_root[@]}" apt-get update -qq ||
@@ -25,6 +22,24 @@ install_packages() {
         install_by_hand "${missing[@]}"
         return 1
     fi
+}
+
+sudo_prompt="Installing the missing packages needs root. [sudo] password for %u: "
+
+missing_packages() {
+    local package
+    for package in $(grep -v '^#' packages.txt); do
+        [[ $(dpkg-query -W -f '${Status}' "$package" 2>/dev/null) == *'ok installed' ]] ||
+            echo "$package"
+    done
+}
+
+# Asks for the password that installing will need now, on a line of its own, rather than in the
+# middle of a step's progress.
+ask_for_sudo() {
+    ((EUID != 0)) && command -v sudo >/dev/null || return 0
+    [[ $(missing_packages) ]] || return 0
+    sudo -n true 2>/dev/null || sudo -v -p "$sudo_prompt" || true
 }
 
 # install_by_hand PACKAGE...: says how.
@@ -46,16 +61,23 @@ build() {
 }
 
 # Steps: `begin_steps`, then `step` for each, then `end_steps`, which sums them up and exits.
-# A step prints one line, or, when it fails, that line and all that it printed. Each test that a
-# step runs through ctest counts as one, and every other step as one.
+# A step prints one line, or, when it fails, that line and all that it printed. On a terminal the
+# line shows, while the step runs, how long it has run and how far ninja or ctest has got; where
+# the output is kept, as in CI, nothing is added to it. Each test that a step runs through ctest
+# counts as one, and every other step as one.
 
 begin_steps() {
     step_log=$(mktemp -d)
-    trap 'rm -rf "$step_log"' EXIT
+    # After an interrupt, the shell's prompt goes below the step's line.
+    trap '[[ ${progress:-} ]] && stop_progress && echo; rm -rf "$step_log"' EXIT
     steps_began=$SECONDS
     passed=0
     failed=0
     failed_steps=()
+    live=0
+    if [[ -t 1 && ${TERM:-dumb} != dumb ]]; then
+        live=1
+    fi
 }
 
 # step NAME COMMAND...: runs it with its output put aside. Fails when it fails.
@@ -63,9 +85,16 @@ step() {
     local name=$1 log=$step_log/$1 began=$SECONDS status=0 tests
     shift
     printf '%-9s ' "$name"
-    # A shell of its own, since in this one a step's functions would run with errexit off.
-    bash -c 'set -euo pipefail; source scripts/common.sh; "$@"' "$name" "$@" >"$log" 2>&1 ||
-        status=$?
+    if ((live)); then
+        : >"$log"
+        show_progress "$name" "$log"
+        # Without the progress line's pipe, which something left running would keep open.
+        run_step "$name" "$@" >"$log" 2>&1 {progress}>&- || status=$?
+        stop_progress
+        printf '\r%-9s \e[K' "$name"
+    else
+        run_step "$name" "$@" >"$log" 2>&1 || status=$?
+    fi
 
     tests=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' "$log")
     if [[ $tests ]]; then
@@ -88,6 +117,41 @@ step() {
     grep -vE '^\[[0-9]+/[0-9]+\] |^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' \
         "$log" || true
     return "$status"
+}
+
+# A shell of its own, since in this one a step's functions would run with errexit off.
+run_step() {
+    bash -c 'set -euo pipefail; source scripts/common.sh; "$@"' "$@"
+}
+
+# show_progress NAME LOG: rewrites the step's line five times a second, until stop_progress.
+show_progress() {
+    exec {progress}> >(draw_progress "$@")
+    progress_drawer=$!
+}
+
+draw_progress() {
+    set +e
+    local began=$SECONDS
+    # Until the other end of standard input closes, at stop_progress or when this script ends.
+    while printf '\r%-9s %s%s\e[K' "$1" "$(progress_in "$2")" "$(duration $((SECONDS - began)))"; do
+        read -r -t 0.2
+        (($? > 128)) || return 0
+    done
+}
+
+stop_progress() {
+    [[ ${progress:-} ]] || return 0
+    exec {progress}>&-
+    wait "$progress_drawer" || true
+    progress=
+}
+
+# progress_in LOG: the last count of tests run or of ninja's steps, as "[n/N] ", if any.
+progress_in() {
+    tac "$1" | sed -nE '
+        /^ *[0-9]+\/[0-9]+ Test +#/ { s/^ *([0-9]+\/[0-9]+) .*/[\1] /p; q }
+        /^\[[0-9]+\/[0-9]+\] / { s/^(\[[0-9]+\/[0-9]+\]) .*/\1 /p; q }'
 }
 
 # count_in FILE: adds the counts of another run's closing line.

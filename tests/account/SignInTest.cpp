@@ -147,6 +147,17 @@ TEST_F(SignInTest, TheWaitEndsWhenNoVerdictComesAndALaterOneStillCounts)
     EXPECT_TRUE(onStage("card"));
 }
 
+TEST_F(SignInTest, ASignUpReplyWithoutAVerdictIsNoReplyEither)
+{
+    open("b2");
+    signUp("0899999999", "1234");
+    server.reply(1004, {{"error", "database"}});
+    seconds(31);
+    EXPECT_TRUE(shows("No reply from the server"));
+    EXPECT_EQ(text("account.phone"), "0899999999");
+    EXPECT_FALSE(onStage("card"));
+}
+
 TEST_F(SignInTest, AnEarlierSignUpsLateAcceptanceLeavesTheMemberAsTheLaterOneLetThemIn)
 {
     server.answer(0, memberConfig({{"usern", ""}}));

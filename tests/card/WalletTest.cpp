@@ -137,6 +137,9 @@ TEST_F(WalletTest, TheTopUpHoldsItsLimitsAndSendsNothing)
     EXPECT_EQ(text("pop.inside.t"), "500");
     EXPECT_EQ(view("pop.inside.b1").alpha, 0);
     EXPECT_EQ(view("pop.inside.b2").alpha, 1);
+    tap("pop.inside.t");
+    EXPECT_EQ(view("pop.inside.b2").alpha, 0) << "touching the input drops the preset's mark";
+    EXPECT_EQ(text("pop.inside.t"), "500");
 
     tap("pop.inside.closebtn");
     settle();
