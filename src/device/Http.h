@@ -11,10 +11,11 @@ namespace tirvo {
 class Http
 {
 public:
-    /// Runs only for a 2xx reply of URL-encoded variables, which may be none. May be empty.
+    /// Runs for a 2xx reply: its URL-encoded variables, or none when it holds anything else that
+    /// is not a page. May be empty.
     using Replied = std::function<void(const Form&)>;
-    /// Runs instead when the post ends otherwise: with an error status, a lost connection, a reply
-    /// of anything else (a page), or a URL that it may not go to. May be empty.
+    /// Runs instead when the post ends otherwise: with an error status, a lost connection, a page
+    /// (markup), or a URL that it may not go to. May be empty.
     using Failed = std::function<void()>;
     /// Always runs; with nothing when the download failed.
     using Downloaded = std::function<void(const std::optional<QByteArray>&)>;

@@ -124,6 +124,19 @@ TEST_F(Wire, APostCarriesItsFormPastAnyProxyAndBringsBackVariables)
     EXPECT_EQ(failed, 0);
 }
 
+/// An answer of the server that is not variables still arrived: it carries none.
+TEST_F(Wire, AnAnswerThatIsNeitherVariablesNorAPageCarriesNothing)
+{
+    for (const QByteArray body : {"OK", "  ok\r\n", "a=1&b"}) {
+        answerAll(response("200 OK", body));
+        post();
+        finish();
+        EXPECT_EQ(replies, QList<Form>{{}}) << body.data();
+        EXPECT_EQ(failed, 0) << body.data();
+        replies.clear();
+    }
+}
+
 TEST_F(Wire, PostsMadeTogetherArriveInOrderWithoutWaitingForReplies)
 {
     QByteArrayList sent;

@@ -74,6 +74,12 @@ bool succeeded(const QNetworkReply& reply)
     return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
+/// Markup, from whatever stands between the phone and the server, not the server's answer.
+bool isPage(const QByteArray& body)
+{
+    return body.trimmed().startsWith('<');
+}
+
 /// Spelled out because QHttpMultiPart's body rewinds, and so can be sent twice.
 QByteArray multipart(const QByteArray& boundary, const Form& form, const QString& partName,
                      QFile& file)
@@ -105,11 +111,10 @@ void NetworkHttp::post(const QString& url, const Form& form, Replied replied, Fa
 {
     send(url, "application/x-www-form-urlencoded", form.encoded(),
          [replied = std::move(replied), failed = std::move(failed)](const auto& body) {
-             const auto variables = body ? Form::decode(*body) : std::nullopt;
-             if (variables)
-                 fire(replied, *variables);
-             else
-                 fire(failed);
+             if (!body || isPage(*body))
+                 return fire(failed);
+             // The server answered, though with nothing that can be read.
+             fire(replied, Form::decode(*body).value_or(Form()));
          });
 }
 
