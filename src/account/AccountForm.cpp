@@ -1,6 +1,5 @@
 #include "account/AccountForm.h"
 
-#include "core/Dialogs.h"
 #include "core/Haptics.h"
 
 namespace tirvo {
@@ -71,12 +70,21 @@ void AccountForm::startWaiting()
 {
     hideWarnings();
     loadshow.show();
-    m_patience.after(Dialogs::PatienceMilliseconds, [this] {
-        stopWaiting();
-        hideWarnings();
-        m_noReply.show();
-        gaveUp.notify();
-    });
+    m_patience.start([this] { giveUp(); });
+}
+
+void AccountForm::noReply()
+{
+    if (m_patience.running())
+        giveUp();
+}
+
+void AccountForm::giveUp()
+{
+    stopWaiting();
+    hideWarnings();
+    m_noReply.show();
+    gaveUp.notify();
 }
 
 void AccountForm::logOutUnconfirmed()

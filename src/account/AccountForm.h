@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Buttons.h"
+#include "core/Patience.h"
 #include "display/Stage.h"
 #include "display/Text.h"
 
@@ -21,6 +22,8 @@ public:
     /// Ends the wait, saying that nothing could be sent because the server has not confirmed the
     /// last log-out on the phone.
     void logOutUnconfirmed();
+    /// Ends the wait as patience does: no reply came, or none that said anything.
+    void noReply();
 
     const Clip inside;
     /// Patience has run out, and the form says that no reply came.
@@ -46,11 +49,12 @@ protected:
     Buttons m_buttons;
 
 private:
+    void giveUp();
     void stopWaiting();
     void hideWarnings() const;
 
     Clip warn, loadshow, m_noReply, m_unconfirmed;
-    Timer m_patience;
+    Patience m_patience;
     std::function<bool()> m_open;
 };
 

@@ -27,10 +27,10 @@ void LogOut::LOGOUT()
     forgetMember();
     clearStage();
 
-    // A refusal leaves it owed, and told again; there is nothing to wait for meanwhile.
-    const Waits::Ticket ticket = m_waits.await([this](auto) { removecomplete(); });
+    // A refusal leaves it owed, and told again; there is nothing to wait for meanwhile. So when
+    // patience runs out, the welcome buttons come without a word: nothing is left to check.
+    const Waits::Ticket ticket = m_waits.quietly([this](auto) { removecomplete(); });
     m_owed.send([this, ticket, done = m_wait.guard([this] { removecomplete(); })](auto) {
-        // Even late, its answer ends the no-reply alert.
         m_waits.DIALOG_UNLOADING(ticket);
         done();
     });

@@ -2,7 +2,6 @@
 
 #include "account/PictureCuts.h"
 #include "core/Caches.h"
-#include "core/Dialogs.h"
 #include "core/Formats.h"
 
 namespace tirvo {
@@ -50,7 +49,7 @@ void MemberPicture::setWaiting(bool waiting) const
 void MemberPicture::upload(const QString& filePath, Action failed)
 {
     setWaiting(true);
-    m_uploadPatience.after(Dialogs::PatienceMilliseconds, [this, failed] { uploadFailed(failed); });
+    m_uploadPatience.start([this, failed] { uploadFailed(failed); });
     m_server.upload({{"mode", m_kind.uploadMode}, m_server.uid(), m_server.lang()}, filePath,
                     m_upload.guard([this, failed](bool delivered) {
                         if (!delivered)

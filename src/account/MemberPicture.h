@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Patience.h"
 #include "core/Pictures.h"
 #include "core/Server.h"
-#include "display/Ticker.h"
 
 namespace tirvo {
 
@@ -71,7 +71,7 @@ private:
     int m_edition = 0; ///< counts the times that the stored file was deleted
     Lifetime m_load;
     Lifetime m_upload;
-    Timer m_uploadPatience;
+    Patience m_uploadPatience;
 };
 
 } // namespace tirvo

@@ -21,7 +21,7 @@ QString consentPageUrl(const Server& server)
 PdpaPopup::PdpaPopup(const PopupKit& kit, const Metrics& metrics, Server& server, Dialogs& dialogs,
                      Web& web)
     : Popup(kit, PopupId::Pdpa, "PdpaPopup"), m_metrics(metrics), m_server(server),
-      m_dialogs(dialogs), m_waits(dialogs), m_web(web), maintxt(m_view.text("maintxt.t.t")),
+      m_requests(server, dialogs), m_web(web), maintxt(m_view.text("maintxt.t.t")),
       m_arrival(kit.stage.ticker())
 {
     const Clip btn = m_view["btn"];
@@ -61,14 +61,13 @@ void PdpaPopup::bdo()
     if (!isUp())
         return;
     m_kit.haptics.Vibrate(Haptic::Impact);
-    const Waits::Ticket ticket = m_waits.DIALOG_LOADING();
-    m_server.postCore(CoreMode::Consent, {m_server.uid()},
-                      [this, ticket](auto&) { AcceptCom(ticket); });
+    // The reply is not read: its arrival is the answer.
+    m_requests.postCore({.verdict = {}}, CoreMode::Consent, {m_server.uid()},
+                        [this](auto, auto&) { AcceptCom(); });
 }
 
-void PdpaPopup::AcceptCom(Waits::Ticket ticket)
+void PdpaPopup::AcceptCom()
 {
-    m_waits.DIALOG_UNLOADING(ticket);
     // An earlier reply has closed it, and what is open by now belongs to something else.
     if (!isUp())
         return;

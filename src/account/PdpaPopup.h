@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Popup.h"
-#include "core/Waits.h"
+#include "core/Requests.h"
 #include "display/Text.h"
 
 namespace tirvo {
@@ -27,14 +27,13 @@ public:
 
 private:
     void bdo();
-    void AcceptCom(Waits::Ticket ticket);
+    void AcceptCom();
     bool isUp() const;
     QRectF pagePlace() const;
 
     const Metrics& m_metrics;
     Server& m_server;
-    Dialogs& m_dialogs;
-    Waits m_waits;
+    Requests m_requests;
     Web& m_web;
     Text maintxt;
     Timer m_arrival; ///< runs while the panel slides in

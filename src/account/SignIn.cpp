@@ -22,12 +22,12 @@ bool isRefusal(const Form& reply)
 
 } // namespace
 
-SignIn::SignIn(const ScreenKit& kit, const DeviceFacts& device, Member& member,
+SignIn::SignIn(const ScreenKit& kit, Dialogs& dialogs, const DeviceFacts& device, Member& member,
                Handshake& handshake, OwedLogOut& owedLogOut, const Push& push, AccountPanel& panel,
                MemberPictures& pictures, SideMenu& sideMenu)
     : m_kit(kit), m_device(device), m_member(member), m_handshake(handshake),
       m_owedLogOut(owedLogOut), m_push(push), m_panel(panel), m_pictures(pictures),
-      m_sideMenu(sideMenu)
+      m_sideMenu(sideMenu), m_requests(kit.server, dialogs)
 {
     panel.login.submitted.add(std::bind_front(&SignIn::LoginAccount, this));
     panel.signUp.submitted.add(std::bind_front(&SignIn::CreateAccount, this));
@@ -43,10 +43,8 @@ SignIn::SignIn(const ScreenKit& kit, const DeviceFacts& device, Member& member,
 
 void SignIn::LoginAccount(const QString& user, const QString& password)
 {
-    afterLogOut(m_panel.login, [this, val = user + separator::Pair + md5(password)] {
-        post(CoreMode::Login, val, [this](const Form& reply) { logincom(reply); });
-        m_kit.server.forget("val");
-    });
+    send(m_panel.login, CoreMode::Login, user + separator::Pair + md5(password),
+         [this](const Form& reply) { logincom(reply); });
 }
 
 void SignIn::logincom(const Form& reply)
@@ -72,9 +70,30 @@ void SignIn::logincom(const Form& reply)
 void SignIn::CreateAccount(const QString& phone, const QString& nid)
 {
     // The fields can be edited during the wait, so the reply is given what was sent.
-    afterLogOut(m_panel.signUp, [this, phone, nid] {
-        post(CoreMode::SignUp, phone + separator::Pair + nid,
-             [this, phone, nid](const Form& reply) { createaccom(reply, phone, nid); });
+    send(m_panel.signUp, CoreMode::SignUp, phone + separator::Pair + nid,
+         [this, phone, nid](const Form& reply) { createaccom(reply, phone, nid); });
+}
+
+/// A member who heard nothing may send again, as a login or a sign-up. Only the last request's
+/// verdict counts, and only once: an earlier one, or one that comes after the member is in, would
+/// let them in a second time. The form waits with its own patience, from the press on.
+void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
+                  const Http::Replied& replied)
+{
+    Server& server = m_kit.server;
+    Form fields{server.uid(), server.lang(), {"val", val}};
+    fields.merge(m_device.hardware());
+    fields.merge(m_device.locale());
+    const Requests::Id request = m_requests.begin(
+        {.name = "signin",
+         .carried = QString::number(int(mode)) + separator::Arrow + val,
+         .shown = Requests::Shown::Nothing,
+         .settles = [](auto& reply) { return !isRefusal(reply); }},
+        [replied](auto, const Form& reply) { replied(reply); }, [&form](auto) { form.noReply(); });
+    afterLogOut(form, [this, request, mode, fields] {
+        m_requests.postCore(request, mode, fields);
+        if (mode == CoreMode::Login)
+            m_kit.server.forget("val");
     });
 }
 
@@ -87,11 +106,23 @@ void SignIn::afterLogOut(AccountForm& form, Action send)
     m_afterLogOut.renew();
     m_waiting = nullptr;
     if (!m_owedLogOut.owed() && !m_owedLogOut.onItsWay())
-        return send();
+        return afterLastMember(form, std::move(send));
     m_waiting = &form;
-    // It takes the place of an earlier login or sign-up, whose verdict no longer counts.
-    m_awaited.reset();
-    m_owedLogOut.send(m_afterLogOut.guard([this, send = std::move(send)](auto) {
+    m_owedLogOut.send(m_afterLogOut.guard(
+        [this, &form, send = std::move(send)](auto) { afterLastMember(form, send); }));
+}
+
+/// The server knows a member by the phone alone: a request of the last member that reached it after
+/// this post would be booked on the new one. So the post waits until each has been answered or has
+/// failed, within the same patience.
+void SignIn::afterLastMember(AccountForm& form, Action send)
+{
+    if (m_kit.server.earlierOnesEnded()) {
+        m_waiting = nullptr;
+        return send();
+    }
+    m_waiting = &form;
+    m_kit.server.afterEarlierOnes(m_afterLogOut.guard([this, send = std::move(send)] {
         m_waiting = nullptr;
         send();
     }));
@@ -111,25 +142,6 @@ void SignIn::createaccom(const Form& reply, const QString& phone, const QString&
     m_member.Phone = phone;
     m_member.NID = nid;
     m_member.signedUp.notify();
-}
-
-void SignIn::post(CoreMode mode, const QString& val, const Http::Replied& replied)
-{
-    Server& server = m_kit.server;
-    Form fields{server.uid(), server.lang(), {"val", val}};
-    fields.merge(m_device.hardware());
-    fields.merge(m_device.locale());
-    // A member who heard nothing may send again, as a login or a sign-up. Only the last request's
-    // verdict counts, and only once: an earlier one, or one that comes after the member is in,
-    // would let them in a second time.
-    const quint64 request = ++m_sent;
-    m_awaited = request;
-    server.postCore(mode, fields, [this, replied, request](const Form& reply) {
-        if (reply["ret"].isEmpty() || m_awaited != request)
-            return;
-        m_awaited.reset();
-        replied(reply);
-    });
 }
 
 void SignIn::returnToCard(const QStringList& staleCaches) const

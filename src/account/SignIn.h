@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Requests.h"
 #include "core/ScreenKit.h"
 
 namespace tirvo {
@@ -19,9 +20,9 @@ class SideMenu;
 class SignIn
 {
 public:
-    SignIn(const ScreenKit& kit, const DeviceFacts& device, Member& member, Handshake& handshake,
-           OwedLogOut& owedLogOut, const Push& push, AccountPanel& panel, MemberPictures& pictures,
-           SideMenu& sideMenu);
+    SignIn(const ScreenKit& kit, Dialogs& dialogs, const DeviceFacts& device, Member& member,
+           Handshake& handshake, OwedLogOut& owedLogOut, const Push& push, AccountPanel& panel,
+           MemberPictures& pictures, SideMenu& sideMenu);
 
 private:
     void LoginAccount(const QString& user, const QString& password);
@@ -29,8 +30,9 @@ private:
     void CreateAccount(const QString& phone, const QString& nid);
     void createaccom(const Form& reply, const QString& phone, const QString& nid);
 
+    void send(AccountForm& form, CoreMode mode, const QString& val, const Http::Replied& replied);
     void afterLogOut(AccountForm& form, Action send);
-    void post(CoreMode mode, const QString& val, const Http::Replied& replied);
+    void afterLastMember(AccountForm& form, Action send);
     void returnToCard(const QStringList& staleCaches) const;
 
     ScreenKit m_kit;
@@ -42,10 +44,8 @@ private:
     AccountPanel& m_panel;
     MemberPictures& m_pictures;
     SideMenu& m_sideMenu;
-    quint64 m_sent = 0;
-    /// The login or sign-up whose verdict counts: the last one sent, until its verdict comes.
-    std::optional<quint64> m_awaited;
-    /// The form whose post waits for the server to confirm the last log-out, if one does.
+    Requests m_requests;
+    /// The form whose post waits for the server to be done with the last member, if one does.
     AccountForm* m_waiting = nullptr;
     Lifetime m_afterLogOut;
 };

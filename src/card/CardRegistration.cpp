@@ -9,11 +9,23 @@ namespace {
 
 constexpr double ParkedDetails = 1800;
 
+/// The number is somebody else's already.
+bool refused(const Form& reply)
+{
+    return reply["ret"] == "-1";
+}
+
+/// The account was created: any other `ret` says that the user name is taken.
+bool accepted(const Form& reply)
+{
+    return toNumber(reply["ret"]) == 1;
+}
+
 } // namespace
 
 CardRegistration::CardRegistration(const ScreenKit& kit, const Clip& view, Member& member,
                                    Dialogs& dialogs)
-    : m_kit(kit), m_member(member), m_dialogs(dialogs), m_waits(dialogs), reg(view),
+    : m_kit(kit), m_member(member), m_dialogs(dialogs), m_requests(kit.server, dialogs), reg(view),
       nameinfo(view["nameinfo"]), txt(view.field("main.txt")), m_details(kit, nameinfo, dialogs)
 {
     hide();
@@ -71,21 +83,20 @@ void CardRegistration::CARDREGCHK()
 
 void CardRegistration::CARDREGDO()
 {
-    // The inputs are free again before a late reply comes, so each reply keeps what was sent.
+    // The inputs are free again before a late reply comes, so each reply keeps what was sent. A
+    // reply for a number that the member has replaced since says nothing.
     const QString phone = phoneDigits(txt.text());
-    send(CoreMode::RegisterPhone, {m_kit.server.uid(), {"val", phone}},
-         [this, phone](Waits::Ticket ticket, const Form& reply) {
-             CARDREGcomplete(ticket, phone, reply);
-         });
+    m_requests.postCore(
+        {.name = "phone", .carried = phone, .settles = [](auto& reply) { return !refused(reply); }},
+        CoreMode::RegisterPhone, {m_kit.server.uid(), {"val", phone}},
+        [this, phone](auto, const Form& reply) { CARDREGcomplete(phone, reply); });
 }
 
-void CardRegistration::CARDREGcomplete(Waits::Ticket ticket, const QString& phone,
-                                       const Form& reply)
+void CardRegistration::CARDREGcomplete(const QString& phone, const Form& reply)
 {
     m_kit.network.NETUncheck();
     txt.setText({});
-    if (reply["ret"] == "-1") {
-        m_waits.DIALOG_UNLOADING(ticket);
+    if (refused(reply)) {
         return refuse({"Sorry, this number is already registered.|ขออภัย หมายเลขนี้ได้ลงทะเบียนแล้ว",
                        "Please input another mobile phone number|กรุณากรอกหมายเลขโทรศัพท์มือถืออื่น"});
     }
@@ -94,7 +105,7 @@ void CardRegistration::CARDREGcomplete(Waits::Ticket ticket, const QString& phon
     m_details.prefill(m_member);
     m_details.prefill(reply);
     nameinfo.show();
-    nameinfo.animate({.y = 0}, strongOut(60), [this, ticket] { m_waits.DIALOG_UNLOADING(ticket); });
+    nameinfo.animate({.y = 0}, strongOut(60));
 }
 
 void CardRegistration::CARDREG2CHK()
@@ -123,10 +134,17 @@ void CardRegistration::CARDREG2DO()
             fields.set(name, value);
     }
 
-    send(CoreMode::RegisterDetails, fields,
-         [this, details](Waits::Ticket ticket, const Form& reply) {
-             CARDREGCOMPLETED(ticket, details, reply);
-         });
+    // Sent again after a give-up, it is the same request; once one is accepted, the card is the
+    // member's, and what the server says of the others is said.
+    QStringList carried;
+    for (const Form::Field& field : fields.fields())
+        carried += field.name + '=' + field.value;
+    m_requests.postCore(
+        {.name = "details",
+         .carried = carried.join('&'),
+         .settles = [](auto& reply) { return accepted(reply); }},
+        CoreMode::RegisterDetails, fields,
+        [this, details](auto, const Form& reply) { CARDREGCOMPLETED(details, reply); });
     // No later request needs them, and the password, a national id and an address must not travel
     // with every post that follows.
     for (const Form::Field& field : fields.fields()) {
@@ -135,12 +153,10 @@ void CardRegistration::CARDREG2DO()
     }
 }
 
-void CardRegistration::CARDREGCOMPLETED(Waits::Ticket ticket, const RegistrationDetails& details,
-                                        const Form& reply)
+void CardRegistration::CARDREGCOMPLETED(const RegistrationDetails& details, const Form& reply)
 {
-    m_waits.DIALOG_UNLOADING(ticket);
     m_kit.haptics.Vibrate(Haptic::Vibration);
-    if (toNumber(reply["ret"]) != 1) {
+    if (!accepted(reply)) {
         m_details.clearUserName();
         return refuse({"Duplicated account|บัญชีผู้ใช้งานซ้ำ",
                        "Please choose another username|กรุณาตั้งบัญชีผู้ใช้งานใหม่"});
@@ -153,18 +169,6 @@ void CardRegistration::CARDREGCOMPLETED(Waits::Ticket ticket, const Registration
                           m_kit.language.langshow("Welcome new Tirvo member|ยินดีต้อนรับสมาชิกใหม่"),
                           "OK");
     registered.notify();
-}
-
-void CardRegistration::send(CoreMode mode, const Form& fields, Answered answered)
-{
-    const Waits::Ticket ticket = m_waits.DIALOG_LOADING();
-    m_kit.server.postCore(mode, fields,
-                          [this, ticket, answered = std::move(answered)](const Form& reply) {
-                              if (!reply.has("ret"))
-                                  return m_waits.showNoReply(ticket);
-                              if (m_waits.answered(ticket))
-                                  answered(ticket, reply);
-                          });
 }
 
 void CardRegistration::confirm(const QString& operation, const QString& title,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "card/DetailsStep.h"
-#include "core/Waits.h"
+#include "core/Requests.h"
 
 namespace tirvo {
 
@@ -27,15 +27,10 @@ public:
 private:
     void CARDREGCHK();
     void CARDREGDO();
-    void CARDREGcomplete(Waits::Ticket ticket, const QString& phone, const Form& reply);
+    void CARDREGcomplete(const QString& phone, const Form& reply);
     void CARDREG2CHK();
     void CARDREG2DO();
-    void CARDREGCOMPLETED(Waits::Ticket ticket, const RegistrationDetails& details,
-                          const Form& reply);
-
-    /// The reply and the ticket of its wait, whose progress is still on show.
-    using Answered = std::function<void(Waits::Ticket, const Form&)>;
-    void send(CoreMode mode, const Form& fields, Answered answered);
+    void CARDREGCOMPLETED(const RegistrationDetails& details, const Form& reply);
     void confirm(const QString& operation, const QString& title, const QString& message,
                  const QString& option);
     void refuse(const Refusal& refusal);
@@ -46,7 +41,7 @@ private:
     ScreenKit m_kit;
     Member& m_member;
     Dialogs& m_dialogs;
-    Waits m_waits;
+    Requests m_requests;
     Clip reg, nameinfo;
     Field txt;
     DetailsStep m_details;

@@ -155,6 +155,21 @@ Dialogs::OpenDialogs::iterator Dialogs::open(const DialogRequest& request,
 void Dialogs::openChoice(DialogRequest request, const QString& actionlist,
                          const std::optional<QString>& close)
 {
+    open(withChoices(std::move(request), actionlist, close),
+         [this](const DialogAnswer& answer) { chosen(answer); });
+}
+
+std::unique_ptr<NativeView> Dialogs::question(const QString& topic, const QString& body,
+                                              const QString& close, const QString& actionlist)
+{
+    const auto closing = close.isEmpty() ? std::nullopt : std::optional(close);
+    return m_service.open(withChoices({Kind::Option, topic, body}, actionlist, closing),
+                          [this](const DialogAnswer& answer) { chosen(answer); });
+}
+
+DialogRequest Dialogs::withChoices(DialogRequest request, const QString& actionlist,
+                                   const std::optional<QString>& close)
+{
     for (const QString& item : splitList(actionlist, separator::Field)) {
         const Record parts(item, separator::Pair);
         request.buttons.append({parts[0], styleOf(parts[1], request.kind)});
@@ -162,9 +177,12 @@ void Dialogs::openChoice(DialogRequest request, const QString& actionlist,
     if (close)
         request.buttons.append({*close, Style::Cancel});
     request.cancelable = close.has_value();
+    return request;
+}
 
-    open(request,
-         [this](const DialogAnswer& answer) { run(Record(DIALOG_FUNC)[answer.button - 1], {}); });
+void Dialogs::chosen(const DialogAnswer& answer) const
+{
+    run(Record(DIALOG_FUNC)[answer.button - 1], {});
 }
 
 void Dialogs::run(const QString& entry, QStringList arguments) const

@@ -17,9 +17,6 @@ class Waits;
 class Dialogs
 {
 public:
-    /// How long a wait for the server may block the shopper.
-    static constexpr int PatienceMilliseconds = 30'000;
-
     Dialogs(DialogService& service, Ticker& ticker, const Operations& operations,
             const Language& language, bool YEARTHAI);
 
@@ -34,6 +31,11 @@ public:
     /// operation gets "yyyy-MM-dd H:m".
     void DIALOG_DATETIME(const QString& topic, const QString& ok, const QString& close,
                          const QString& min, const QString& max, const QString& setlist);
+    /// `DIALOG_OPTION` for a question that something else may settle first: it stands only while
+    /// its owner keeps it.
+    [[nodiscard]] std::unique_ptr<NativeView> question(const QString& topic, const QString& body,
+                                                       const QString& close,
+                                                       const QString& actionlist);
     void DIALOG_SOON();
     /// An alert that stays only while its owner keeps it. `closed` runs when the shopper closes it.
     [[nodiscard]] std::unique_ptr<NativeView> alert(const QString& topic, const QString& body,
@@ -56,6 +58,10 @@ private:
                                std::function<void(const DialogAnswer&)> answered);
     void openChoice(DialogRequest request, const QString& actionlist,
                     const std::optional<QString>& close);
+    static DialogRequest withChoices(DialogRequest request, const QString& actionlist,
+                                     const std::optional<QString>& close);
+    /// Runs the entry of `DIALOG_FUNC` for the button chosen.
+    void chosen(const DialogAnswer& answer) const;
     void run(const QString& entry, QStringList arguments) const;
 
     /// "In progress", "Please wait".

@@ -3,6 +3,9 @@
 #include "device/Http.h"
 #include "display/Lifetime.h"
 
+#include <map>
+#include <vector>
+
 namespace tirvo {
 
 struct DeviceFacts;
@@ -67,8 +70,15 @@ public:
     void download(const QString& url, Http::Downloaded downloaded);
     QString url(const QString& path) const { return SERVERPATH + path; }
 
-    /// Whatever has been asked for so far is dropped when it arrives.
-    void dropReplies() { m_visit.renew(); }
+    /// Whatever has been asked for so far is dropped when it arrives: from now on the phone is
+    /// somebody else's.
+    void dropReplies();
+    /// Whether every core post that changes something and every upload, of those sent before the
+    /// last `dropReplies`, has ended, by its answer or its failure. Until then the server may still
+    /// book one of them on whoever has the phone: it knows a member by the device id alone.
+    bool earlierOnesEnded() const;
+    /// Runs `ended` once they have, at once when they have already.
+    void afterEarlierOnes(Action ended);
     /// Makes a callback share that fate.
     template <typename Callback>
     auto guard(Callback callback) const
@@ -77,6 +87,10 @@ public:
     }
 
 private:
+    /// Counts a request of this visit as on its way, and gives what ends it.
+    Action depart();
+    void arrived(quint64 visit);
+
     Http& m_http;
     QString SERVERPATH;
     const DeviceFacts& m_device;
@@ -84,6 +98,9 @@ private:
     Form variablesCore;
     Lifetime m_visit;
     Lifetime m_life; ///< for what is heard always, which still ends with the server
+    quint64 m_visitNumber = 0;
+    std::map<quint64, int> m_onTheirWay; ///< by visit, only those with some
+    std::vector<Action> m_afterEarlierOnes;
 };
 
 } // namespace tirvo

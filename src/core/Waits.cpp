@@ -1,7 +1,7 @@
 #include "core/Waits.h"
 
 #include "core/Dialogs.h"
-#include "display/Ticker.h"
+#include "core/Patience.h"
 
 namespace tirvo {
 
@@ -9,14 +9,17 @@ struct Waits::Wait
 {
     explicit Wait(Ticker& ticker) : patience(ticker) {}
 
-    Timer patience;
+    Patience patience;
     std::optional<Dialogs::ProgressKey> progress;
+    Alert alert = Alert::NoReply;
     std::unique_ptr<NativeView> noReply;
     GaveUp gaveUp;
     bool answered = false;
+    bool gaveUpAlready = false;
 };
 
-Waits::Waits(Dialogs& dialogs) : m_dialogs(dialogs)
+Waits::Waits(Dialogs& dialogs, Action forgotten)
+    : m_dialogs(dialogs), m_forgotten(std::move(forgotten))
 {
     dialogs.m_waits.insert(this);
 }
@@ -24,32 +27,40 @@ Waits::Waits(Dialogs& dialogs) : m_dialogs(dialogs)
 Waits::~Waits()
 {
     m_dialogs.m_waits.erase(this);
-    forget();
+    for (auto& [ticket, wait] : std::exchange(m_waits, {}))
+        closeProgress(*wait);
 }
 
 Waits::Ticket Waits::DIALOG_LOADING(GaveUp gaveUp)
 {
-    return begin(m_dialogs.pleaseWait(), std::move(gaveUp));
+    return begin(m_dialogs.pleaseWait(), Alert::NoReply, std::move(gaveUp));
 }
 
 Waits::Ticket Waits::DIALOG_LOADING(const QString& topic, const QString& body, GaveUp gaveUp)
 {
-    return begin(std::pair(topic, body), std::move(gaveUp));
+    return begin(std::pair(topic, body), Alert::NoReply, std::move(gaveUp));
 }
 
 Waits::Ticket Waits::await(GaveUp gaveUp)
 {
-    return begin(std::nullopt, std::move(gaveUp));
+    return begin(std::nullopt, Alert::NoReply, std::move(gaveUp));
 }
 
-Waits::Ticket Waits::begin(std::optional<std::pair<QString, QString>> progress, GaveUp gaveUp)
+Waits::Ticket Waits::quietly(GaveUp gaveUp)
+{
+    return begin(std::nullopt, Alert::None, std::move(gaveUp));
+}
+
+Waits::Ticket Waits::begin(std::optional<std::pair<QString, QString>> progress, Alert alert,
+                           GaveUp gaveUp)
 {
     const Ticket ticket = ++m_issued;
     auto wait = std::make_unique<Wait>(m_dialogs.m_ticker);
     if (progress)
         wait->progress = m_dialogs.showProgress(progress->first, progress->second);
+    wait->alert = alert;
     wait->gaveUp = std::move(gaveUp);
-    wait->patience.after(Dialogs::PatienceMilliseconds, [this, ticket] { giveUp(ticket); });
+    wait->patience.start([this, ticket] { giveUp(ticket); });
     m_waits.emplace(ticket, std::move(wait));
     return ticket;
 }
@@ -83,9 +94,14 @@ void Waits::showNoReply(Ticket ticket)
     const auto found = m_waits.find(ticket);
     if (found == m_waits.end() || found->second->answered)
         return;
-    // No other reply will come: the wait is over once its alert is closed.
-    found->second->answered = true;
-    giveUp(ticket);
+    // No other reply will come: the wait is over once its alert is closed. One that has given up
+    // has said so already.
+    Wait& wait = *found->second;
+    wait.answered = true;
+    if (!wait.gaveUpAlready)
+        return giveUp(ticket);
+    if (!wait.noReply)
+        m_waits.erase(found);
 }
 
 bool Waits::unanswered() const
@@ -103,14 +119,22 @@ void Waits::forget()
 {
     for (auto& [ticket, wait] : std::exchange(m_waits, {}))
         closeProgress(*wait);
+    fire(m_forgotten);
 }
 
 void Waits::giveUp(Ticket ticket)
 {
     Wait& wait = *m_waits.at(ticket);
     wait.patience.stop();
+    wait.gaveUpAlready = true;
     // The progress goes first, so that the alert lies over whatever shows in its place.
     closeProgress(wait);
+    const GaveUp gaveUp = wait.gaveUp;
+    if (wait.alert == Alert::None) {
+        if (wait.answered)
+            m_waits.erase(ticket);
+        return fire(gaveUp, ticket);
+    }
     wait.noReply = m_dialogs.noReplyAlert([this, ticket] {
         const auto found = m_waits.find(ticket);
         if (found == m_waits.end())
@@ -120,7 +144,6 @@ void Waits::giveUp(Ticket ticket)
             m_waits.erase(found);
     });
     // Last: the sender may answer it by starting something new.
-    const GaveUp gaveUp = wait.gaveUp;
     fire(gaveUp, ticket);
 }
 

@@ -24,7 +24,8 @@ public:
     using Ticket = int;
     using GaveUp = std::function<void(Ticket)>;
 
-    explicit Waits(Dialogs& dialogs);
+    /// `forgotten` runs when every wait is ended without a word.
+    explicit Waits(Dialogs& dialogs, Action forgotten = {});
     /// Ends every wait without a word.
     ~Waits();
     Q_DISABLE_COPY_MOVE(Waits)
@@ -36,6 +37,8 @@ public:
     Ticket DIALOG_LOADING(const QString& topic, const QString& body, GaveUp gaveUp = {});
     /// Patience and the no-reply alert, for a request that shows no progress.
     Ticket await(GaveUp gaveUp = {});
+    /// Patience alone: nothing shows, and the sender says what it likes when it runs out.
+    Ticket quietly(GaveUp gaveUp = {});
 
     /// The reply to `ticket` has come. Its wait ends, its progress closes and its no-reply alert,
     /// while it stands, is withdrawn: a reply that comes late has the last word. False when that
@@ -43,7 +46,8 @@ public:
     bool DIALOG_UNLOADING(Ticket ticket);
     /// The same, except that the progress stays until `DIALOG_UNLOADING`.
     bool answered(Ticket ticket);
-    /// A reply that carried nothing: the wait gives up at once, and is over when its alert is.
+    /// A reply that carried nothing, or a post that failed: no other reply will come. The wait
+    /// gives up at once, unless it has given up already, and is over when its alert is.
     void showNoReply(Ticket ticket);
 
     /// Whether a wait has had no reply yet, within its patience or after it gave up.
@@ -55,11 +59,14 @@ public:
 private:
     struct Wait;
 
-    Ticket begin(std::optional<std::pair<QString, QString>> progress, GaveUp gaveUp);
+    enum class Alert { NoReply, None };
+
+    Ticket begin(std::optional<std::pair<QString, QString>> progress, Alert alert, GaveUp gaveUp);
     void giveUp(Ticket ticket);
     void closeProgress(Wait& wait);
 
     Dialogs& m_dialogs;
+    Action m_forgotten;
     Ticket m_issued = 0;
     std::map<Ticket, std::unique_ptr<Wait>> m_waits;
 };

@@ -1,7 +1,5 @@
 #include "rewards/PictureQueue.h"
 
-#include "core/Dialogs.h"
-
 namespace tirvo {
 
 void PictureQueue::forget()
@@ -51,7 +49,7 @@ void PictureQueue::downloadNext(quint64 id)
         if (waiting != m_chains.end() && waiting->second.step == step)
             downloadNext(id);
     };
-    chain->second.patience.after(Dialogs::PatienceMilliseconds, goOn);
+    chain->second.patience.start(goOn);
     load(m_jobs.takeFirst(), goOn);
 }
 

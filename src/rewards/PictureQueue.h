@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Patience.h"
 #include "core/Pictures.h"
-#include "display/Ticker.h"
 
 #include <map>
 
@@ -38,7 +38,7 @@ private:
     {
         explicit Chain(Ticker& ticker) : patience(ticker) {}
 
-        Timer patience;
+        Patience patience;
         quint64 step = 0; ///< counts the pictures it has asked for
     };
 

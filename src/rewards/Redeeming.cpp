@@ -12,7 +12,7 @@ constexpr int OverQuota = -2;
 } // namespace
 
 Redeeming::Redeeming(const ScreenKit& kit, Dialogs& dialogs)
-    : m_kit(kit), m_dialogs(dialogs), m_waits(dialogs)
+    : m_kit(kit), m_dialogs(dialogs), m_requests(kit.server, dialogs)
 {
     kit.operations.add("COUPONREDEEMDO", [this](const QString& id) { COUPONREDEEMDO(id); });
 }
@@ -30,24 +30,16 @@ void Redeeming::confirm(const QString& rewardId) const
 
 void Redeeming::COUPONREDEEMDO(const QString& id)
 {
-    const Waits::Ticket ticket = m_waits.DIALOG_LOADING();
-    m_kit.server.postCore(
-        CoreMode::Redeem, {m_kit.server.uid(), {"val", id}},
-        [this, ticket](const Form& reply) { COUPONREDEEMcomplete(ticket, reply); });
+    // Each redemption is one of its own: a late reply says what became of it.
+    m_requests.postCore({}, CoreMode::Redeem, {m_kit.server.uid(), {"val", id}},
+                        [this](auto, const Form& reply) { COUPONREDEEMcomplete(reply); });
 }
 
-void Redeeming::COUPONREDEEMcomplete(Waits::Ticket ticket, const Form& reply)
+void Redeeming::COUPONREDEEMcomplete(const Form& reply)
 {
     const Language& language = m_kit.language;
     const QString ret = reply["ret"];
     m_kit.network.NETUncheck();
-
-    if (ret.isEmpty()) {
-        m_waits.showNoReply(ticket);
-        return;
-    }
-    if (!m_waits.DIALOG_UNLOADING(ticket))
-        return;
     if (toNumber(ret) == Refused) {
         alert("Sorry. The system cannot process your request at this time.|"
               "ขออภัย ระบบไม่สามารถดำเนินการแลกแต้มได้ในขณะนี้",

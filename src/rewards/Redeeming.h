@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Waits.h"
+#include "core/Requests.h"
 
 namespace tirvo {
 
@@ -18,12 +18,12 @@ public:
 
 private:
     void COUPONREDEEMDO(const QString& id);
-    void COUPONREDEEMcomplete(Waits::Ticket ticket, const Form& reply);
+    void COUPONREDEEMcomplete(const Form& reply);
     void alert(const QString& titles, const QString& message) const;
 
     const ScreenKit& m_kit;
     Dialogs& m_dialogs;
-    Waits m_waits;
+    Requests m_requests;
 };
 
 } // namespace tirvo

@@ -16,7 +16,7 @@ constexpr char OrdersCache[] = "order";
 OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popups, Member& member,
                          Cart& cart, CheckoutPanel& checkout)
     : m_kit(kit), m_dialogs(dialogs), m_popups(popups), m_member(member), m_cart(cart),
-      m_checkout(checkout), m_waits(dialogs)
+      m_checkout(checkout), m_requests(kit.server, dialogs)
 {
     checkout.submitted.add([this] { submit(Unanswered::Ask); });
     member.loggedOut.add([this] { forgetOrders(); });
@@ -64,7 +64,7 @@ void OrderSender::askBeforeSendingAgain()
 {
     const Language& language = m_kit.language;
     m_dialogs.DIALOG_FUNC = "0→checkLastOrder¦0→sendOrderAgain¦";
-    m_dialogs.DIALOG_OPTION(
+    m_question = m_dialogs.question(
         language.langshow("Your last order may have gone through|คำสั่งซื้อล่าสุดของคุณอาจส่งถึงแล้ว"),
         language.langshow("No reply came for it. Please check 'My orders' first: sending it again "
                           "may order it twice.|ยังไม่ได้รับการตอบกลับสำหรับคำสั่งซื้อนั้น "
@@ -77,32 +77,35 @@ void OrderSender::askBeforeSendingAgain()
 void OrderSender::SHIPPAYDO()
 {
     m_kit.network.NETCheck();
-    // When the wait gives up and says so, whether to try again is for the member to decide.
-    const Waits::Ticket order = m_waits.DIALOG_LOADING([this](auto order) { gaveUp(order); });
+    // Each order is one of its own, and any reply is its verdict. When the wait gives up and says
+    // so, whether to try again is for the member to decide.
+    const Requests::Id order = m_requests.begin(
+        {.verdict = {}}, [this](auto order, const Form& reply) { SHIPPAYDOAFTER(reply, order); },
+        [this](auto order) { gaveUp(order); });
     m_newest = order;
     m_unanswered += SentOrder{order};
     m_cart.claim(order);
-    m_kit.server.postCore(CoreMode::SendOrder, {{"val", OrderValue(m_cart, m_checkout.choices())}},
-                          [this, order](const Form& reply) { SHIPPAYDOAFTER(reply, order); });
+    m_requests.postCore(order, CoreMode::SendOrder,
+                        {{"val", OrderValue(m_cart, m_checkout.choices())}});
 }
 
-void OrderSender::SHIPPAYDOAFTER(const Form& reply, Waits::Ticket order)
+void OrderSender::SHIPPAYDOAFTER(const Form& reply, Requests::Id order)
 {
-    // Its own wait ends, and no other: a late reply also withdraws its own no-reply alert.
-    if (!m_waits.DIALOG_UNLOADING(order))
-        return;
     m_unanswered.removeIf([order](const SentOrder& sent) { return sent.number == order; });
     // While another order is within its patience, the spinner is that order's.
     if (!underWay())
         m_kit.network.NETUncheck();
     m_checkout.setOrderUnderWay(underWay());
+    // The reply may settle what the member was asked.
+    if (!inDoubt())
+        m_question.reset();
 
     if (toNumber(reply["ret"]) == Refused)
         return refused(order);
     accepted(order);
 }
 
-void OrderSender::refused(Waits::Ticket order)
+void OrderSender::refused(Requests::Id order)
 {
     // The packs are the member's again. It says so only for the newest order, and only while
     // its packs have not gone out with another: otherwise the reply that counts is that order's,
@@ -115,7 +118,7 @@ void OrderSender::refused(Waits::Ticket order)
           "Please try again later|กรุณาลองใหม่ภายหลัง");
 }
 
-void OrderSender::accepted(Waits::Ticket order)
+void OrderSender::accepted(Requests::Id order)
 {
     m_cart.takeOut(order);
     alert("Order sent!|ส่งคำสั่งซื้อแล้ว!",
@@ -124,7 +127,7 @@ void OrderSender::accepted(Waits::Ticket order)
     showOrdersAfresh();
 }
 
-void OrderSender::gaveUp(Waits::Ticket order)
+void OrderSender::gaveUp(Requests::Id order)
 {
     for (SentOrder& sent : m_unanswered) {
         if (sent.number == order)
@@ -158,7 +161,8 @@ bool OrderSender::underWay() const
 
 void OrderSender::forgetOrders()
 {
-    m_waits.forget();
+    m_requests.forget();
+    m_question.reset();
     m_unanswered.clear();
     m_checkout.setOrderUnderWay(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Requests.h"
 #include "core/ScreenKit.h"
-#include "core/Waits.h"
 #include "shop/Cart.h"
 
 namespace tirvo {
@@ -22,11 +22,11 @@ public:
                 Cart& cart, CheckoutPanel& checkout);
 
 private:
-    /// An order that has gone out and has had no reply. Its wait's ticket is its number, and the
-    /// name of its claim on the cart.
+    /// An order that has gone out and has had no reply. Its request is its number, and the name of
+    /// its claim on the cart.
     struct SentOrder
     {
-        Waits::Ticket number = 0;
+        Requests::Id number = 0;
         /// Its wait has not given up yet.
         bool patient = true;
         /// The member has chosen to look it up, so it no longer asks before the next order.
@@ -41,10 +41,10 @@ private:
     bool inDoubt() const;
     void askBeforeSendingAgain();
     void SHIPPAYDO();
-    void SHIPPAYDOAFTER(const Form& reply, Waits::Ticket order);
-    void refused(Waits::Ticket order);
-    void accepted(Waits::Ticket order);
-    void gaveUp(Waits::Ticket order);
+    void SHIPPAYDOAFTER(const Form& reply, Requests::Id order);
+    void refused(Requests::Id order);
+    void accepted(Requests::Id order);
+    void gaveUp(Requests::Id order);
     void checkOrders();
     void showOrdersAfresh();
     /// The checkout's button stays off while an order is within its patience.
@@ -58,8 +58,10 @@ private:
     const Member& m_member;
     Cart& m_cart;
     CheckoutPanel& m_checkout;
-    Waits m_waits;
-    Waits::Ticket m_newest = 0;    ///< the last order sent
+    Requests m_requests;
+    Requests::Id m_newest = 0; ///< the last order sent
+    /// Whether to send again while an order may have gone through; a reply may settle it first.
+    std::unique_ptr<NativeView> m_question;
     QList<SentOrder> m_unanswered; ///< oldest first
 };
 

@@ -20,7 +20,7 @@ constexpr QRectF PortraitPlace(0, 0, 300, 386);
 ServiceReviewPopup::ServiceReviewPopup(const PopupKit& kit, Server& server, Pictures& pictures,
                                        Dialogs& dialogs, Member& member)
     : Popup(kit, PopupId::ServiceReview, "ServiceReviewPopup"), m_server(server),
-      m_pictures(pictures), m_dialogs(dialogs), m_waits(dialogs), l1(m_view["l1"]),
+      m_pictures(pictures), m_dialogs(dialogs), m_requests(server, dialogs), l1(m_view["l1"]),
       cover(m_view["closebtn.cover"]), ph(m_view["cm.ph"]), maintxt(m_view.text("maintxt.t.t")),
       m_comment(m_view.field("cm.txt")), m_starRelease(kit.stage.input())
 {
@@ -45,6 +45,7 @@ void ServiceReviewPopup::offer(const Form& reply)
         return;
     SlipBILL = reply["bill"];
     SlipCID = reply["cid"];
+    ++m_showing;
     m_kit.host.PopOn(PopupId::ServiceReview);
 }
 
@@ -107,27 +108,24 @@ void ServiceReviewPopup::cdo()
     if (!m_kit.host.popon)
         return;
     // Once sent, the rating is on its way, even when its wait has given up: the close button
-    // closes, and the rating never goes out twice.
-    if (Star == 0 || (m_sentBill == SlipBILL && m_waits.unanswered(m_sent)))
+    // closes, and the rating never goes out twice. A new offer of the server starts afresh.
+    if (Star == 0 || m_sentIn == m_showing)
         return m_kit.host.PopOff();
 
-    const Waits::Ticket ticket = m_waits.DIALOG_LOADING();
-    m_sent = ticket;
-    m_sentBill = SlipBILL;
-    m_server.postCore(CoreMode::Review,
-                      {m_server.uid(),
-                       {"bill", SlipBILL},
-                       {"cid", SlipCID},
-                       {"star", QString::number(Star)},
-                       {"cm", m_comment.text()}},
-                      [this, ticket, bill = SlipBILL](auto&) { ReviewCom(ticket, bill); });
+    m_sentIn = m_showing;
+    // The reply is not read: its arrival is the thanks.
+    m_requests.postCore({.verdict = {}}, CoreMode::Review,
+                        {m_server.uid(),
+                         {"bill", SlipBILL},
+                         {"cid", SlipCID},
+                         {"star", QString::number(Star)},
+                         {"cm", m_comment.text()}},
+                        [this, bill = SlipBILL](auto, auto&) { ReviewCom(bill); });
 }
 
-void ServiceReviewPopup::ReviewCom(Waits::Ticket ticket, const QString& bill)
+void ServiceReviewPopup::ReviewCom(const QString& bill)
 {
     const Language& language = m_kit.language;
-    if (!m_waits.DIALOG_UNLOADING(ticket))
-        return;
     m_kit.haptics.Vibrate(Haptic::Vibration);
     m_dialogs.DIALOG_SHOW(language.langshow("Your suggestions are appreciated.|ขอบคุณสำหรับคำแนะนำ"),
                           language.langshow("We will use your feedback for future improvement.|"

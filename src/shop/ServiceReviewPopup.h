@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Popup.h"
-#include "core/Waits.h"
+#include "core/Requests.h"
 #include "display/Text.h"
 
 namespace tirvo {
@@ -37,15 +37,15 @@ private:
     void stdo(int number);
     void StarCheck() const;
     void cdo() override;
-    void ReviewCom(Waits::Ticket ticket, const QString& bill);
+    void ReviewCom(const QString& bill);
 
     Server& m_server;
     Pictures& m_pictures;
     Dialogs& m_dialogs;
-    Waits m_waits;
-    /// The last rating sent, and the bill that it rates.
-    Waits::Ticket m_sent = 0;
-    QString m_sentBill;
+    Requests m_requests;
+    /// Each offer of the server is a showing of its own, and sends its rating once at most.
+    int m_showing = 0;
+    int m_sentIn = -1;
     Clip l1, cover, ph;
     Text maintxt;
     Field m_comment;

@@ -117,9 +117,10 @@ TEST_F(LogOutTest, WithoutAReplyItEndsOnTheWelcomeButtonsAndALateOneChangesNothi
     seconds(29);
     EXPECT_FALSE(view("firstscreen").visible);
     seconds(5);
-    EXPECT_EQ(dialog().title, "No reply from the server");
+    // The log-out is still owed and will be told again: there is nothing for the member to check.
+    EXPECT_FALSE(app().dialog());
+    EXPECT_TRUE(onStage("firstscreen.btnlist"));
     EXPECT_EQ(server.posted(2003).size(), 1);
-    choose("Close");
 
     logInAsSomeoneElse();
     server.reply(2003, {{"ret", "1"}});
@@ -128,25 +129,11 @@ TEST_F(LogOutTest, WithoutAReplyItEndsOnTheWelcomeButtonsAndALateOneChangesNothi
     EXPECT_TRUE(onStage("card"));
 }
 
-TEST_F(LogOutTest, ALateReplyClosesTheNoReplyAlert)
-{
-    startAsMember();
-    logOut();
-    seconds(31);
-    EXPECT_EQ(dialog().title, "No reply from the server");
-
-    server.reply(2003, {{"ret", "1"}});
-    settle();
-    EXPECT_FALSE(app().dialog());
-    EXPECT_TRUE(onStage("firstscreen.btnlist"));
-}
-
 TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
 {
     startAsMemberUntilLoggedOut();
     logOut();
     seconds(35);
-    choose("Close");
     ASSERT_TRUE(shows("Log in"));
 
     server.serve(portrait(), tinyPng());
@@ -290,7 +277,6 @@ TEST_F(LogOutTest, ALogInWaitsForTheAnswerToALogOutThatIsStillOnItsWay)
     server.forgetRequests();
     logOut();
     seconds(35);
-    choose("Close");
 
     server.answer(1001, Answered);
     tap("firstscreen.btnlist.b1");
@@ -315,6 +301,60 @@ TEST_F(LogOutTest, ALogInWaitsForTheAnswerToALogOutThatIsStillOnItsWay)
     tap("account.b1");
     seconds(3);
     EXPECT_EQ(server.modes().mid(0, 3), (QList{2003, 1001, 0}));
+    EXPECT_TRUE(onStage("card"));
+}
+
+/// The server knows a member by the phone alone: a request of the last member that arrived after
+/// the next one's log-in would be booked on the next member.
+TEST_F(LogOutTest, TheNextMemberIsLetInOnlyOnceTheLastOnesRequestsHaveEnded)
+{
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "failed");
+        startAsMember();
+        app().call("COUPONREDEEMDO", {"11"});
+        seconds(31);
+        choose("Close");
+        answerLogOuts();
+        logOut();
+        settle();
+        logInAsSomeoneElse();
+        EXPECT_TRUE(server.posted(1001).isEmpty());
+        EXPECT_TRUE(view("account.loadshow").visible);
+
+        if (answered)
+            server.reply(8001, {{"ret", "1"}});
+        else
+            server.fail(8001);
+        settle();
+        EXPECT_EQ(server.posted(1001).size(), 1);
+        EXPECT_TRUE(onStage("card"));
+        EXPECT_FALSE(app().dialog());
+        quit();
+        server.forgetRequests();
+    }
+}
+
+TEST_F(LogOutTest, PastItsPatienceTheLogInSaysToTryAgainLater)
+{
+    startAsMember();
+    app().call("COUPONREDEEMDO", {"11"});
+    seconds(31);
+    choose("Close");
+    answerLogOuts();
+    logOut();
+    settle();
+    logInAsSomeoneElse();
+    seconds(28);
+    EXPECT_TRUE(server.posted(1001).isEmpty());
+    EXPECT_TRUE(onStage("account.unconfirmed"));
+    EXPECT_FALSE(view("account.loadshow").visible);
+
+    server.fail(8001);
+    settle();
+    EXPECT_TRUE(server.posted(1001).isEmpty()) << "a log-in that gave up stays given up";
+    tap("account.b1");
+    seconds(3);
+    EXPECT_EQ(server.posted(1001).size(), 1);
     EXPECT_TRUE(onStage("card"));
 }
 

@@ -157,6 +157,68 @@ TEST_F(RegistrationTest, ALateReplyAcceptsTheNumberThatWasSent)
     EXPECT_EQ(server.lastPosted(1003)["phone"], "0891112222");
 }
 
+/// A number sent, given up on and then replaced: what the server says of it comes too late.
+class ReplacedNumberTest : public RegistrationTest, public testing::WithParamInterface<Form>
+{
+};
+
+TEST_P(ReplacedNumberTest, AReplyForANumberThatWasReplacedDoesNothing)
+{
+    startWithoutCard();
+    sendPhone("0891111111");
+    seconds(30);
+    choose("Close");
+    server.answer(1002, {{"ret", "1"}});
+    sendPhone("0892222222");
+    EXPECT_TRUE(view("card.reg.nameinfo").visible);
+    fillDetails();
+
+    server.reply(1002, GetParam());
+    settle();
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(text(Details + "txt1"), "An na");
+    EXPECT_EQ(text(Details + "txt5"), " anna@mail.test");
+    EXPECT_EQ(app().root().core().member.Phone, "0892222222");
+    server.answer(1003, {{"ret", "1"}});
+    sendDetails();
+    EXPECT_EQ(server.lastPosted(1003)["phone"], "0892222222");
+    EXPECT_EQ(dialog().title, "Success!");
+}
+
+INSTANTIATE_TEST_SUITE_P(AcceptedOrRefused, ReplacedNumberTest,
+                         testing::Values(Form{{"ret", "1"}, {"fn", "Somsak"}, {"email", "s@x.th"}},
+                                         Form{{"ret", "-1"}}));
+
+/// The details sent again after a give-up: the server creates the account once, and then refuses
+/// the other post, or accepts it too.
+class SentTwiceTest : public RegistrationTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SentTwiceTest, AnAcceptanceSettlesTheRegistration)
+{
+    startWithoutCard("0891112222");
+    fillDetails();
+    sendDetails();
+    seconds(30);
+    choose("Close");
+    sendDetails();
+    ASSERT_EQ(server.posted(1003).size(), 2);
+    const qsizetype cardLoads = server.posted(3).size();
+
+    server.reply(1003, {{"ret", "1"}});
+    settle();
+    EXPECT_EQ(dialog().title, "Success!");
+    choose("OK");
+    server.reply(1003, {{"ret", GetParam()}});
+    settle();
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(server.posted(3).size(), cardLoads + 1);
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedOrAccepted, SentTwiceTest, testing::Values("0", "1"));
+
 TEST_F(RegistrationTest, ATakenUserNameEmptiesOnlyThatInput)
 {
     server.answer(1003, {{"ret", "0"}});

@@ -81,12 +81,17 @@ TEST_F(SlowNetworkTest, WhatWasOnItsWayForTheLastMemberNeverReachesTheNext)
     settle();
     EXPECT_FALSE(app().dialog());
     EXPECT_EQ(packsInCart(), 0);
+    // Her order and her redemption would be booked on him, so he waits for their answers.
     logInAsNiran();
-    ASSERT_TRUE(shows("Niran"));
+    EXPECT_TRUE(server.posted(1001).isEmpty());
+    EXPECT_TRUE(view("account.loadshow").visible);
 
     server.reply(6500, Accepted);
-    server.reply(8001, Accepted);
     settle();
+    EXPECT_TRUE(server.posted(1001).isEmpty());
+    server.reply(8001, Accepted);
+    seconds(3);
+    ASSERT_TRUE(shows("Niran"));
     EXPECT_FALSE(app().dialog()) << dialog().title.toStdString();
     EXPECT_EQ(packsInCart(), 0);
 
@@ -123,8 +128,7 @@ TEST_F(SlowNetworkTest, ALogInWaitsForTheOwedLogOutWhileTheCardRegistrationIsSti
     EXPECT_FALSE(app().dialog());
     server.reply(1002, Accepted);
     seconds(31);
-    ASSERT_EQ(dialog().title, NoReply);
-    choose("Close");
+    EXPECT_FALSE(app().dialog()) << "the log-out stays owed, and is told again";
     settle();
     ASSERT_TRUE(shows("Log in"));
 

@@ -262,6 +262,18 @@ TEST_F(CouponTest, ALateAnswerHasTheLastWord)
     EXPECT_FALSE(app().dialog());
 }
 
+TEST_F(CouponTest, AWaitThatHasGivenUpGivesUpOnce)
+{
+    open();
+    redeemFirst();
+    seconds(31);
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    choose("Close");
+    server.reply(8001, {{"error", "busy"}});
+    settle();
+    EXPECT_FALSE(app().dialog());
+}
+
 TEST_F(CouponTest, ACodeThatDoesNotEndInFourDigitsShowsNoQr)
 {
     open(Rewards, "11|TV42|2027-04-01 00:00:00|0¦11|123|2027-04-01 00:00:00|0");

@@ -1,5 +1,5 @@
-#include "core/Dialogs.h"
 #include "core/Formats.h"
+#include "core/Patience.h"
 #include "support/AppTest.h"
 
 namespace tirvo {
@@ -143,7 +143,7 @@ TEST_F(FeedTest, APictureThatNeverComesHoldsBackTheRestOnlyForAWhile)
     open("1¨" + story("a") + "¦2¨" + story("d"));
     EXPECT_EQ(server.downloads, QStringList({"a-back.png", "a-over.png"}));
 
-    seconds(Dialogs::PatienceMilliseconds / 1000.0);
+    seconds(Patience::Milliseconds / 1000.0);
     EXPECT_EQ(server.downloads,
               QStringList({"a-back.png", "a-over.png", "d-back.png", "d-over.png"}));
     EXPECT_TRUE(view(box(0) + ".loadshow").visible);

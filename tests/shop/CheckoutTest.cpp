@@ -257,9 +257,9 @@ TEST_F(CheckoutTest, AnAcceptanceThatComesDuringTheQuestionLeavesNothingToSendAg
     settle();
     EXPECT_EQ(dialog().title, "Order sent!");
     choose("OK");
-    choose("Send again");
-    EXPECT_EQ(orders(), 1);
+    // The question is settled: nothing is left to send again.
     EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(orders(), 1);
 }
 
 TEST_F(CheckoutTest, TheLateRefusalOfAnEarlierOrderDoesNotEndTheWaitForTheNext)

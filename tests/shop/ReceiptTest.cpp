@@ -218,6 +218,29 @@ TEST_F(ReviewTest, AfterTheGiveUpTheRatingIsNotSentAgainAndIsThankedForOnce)
     EXPECT_FALSE(app().dialog());
 }
 
+/// The rating never reached the server. When it offers the review again, the member may rate.
+TEST_F(ReviewTest, ANewOfferAfterARatingLostOnTheWayStartsAfresh)
+{
+    tap("pop.st4.btn");
+    tap("pop.closebtn");
+    server.fail(2011);
+    net();
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    choose("Close");
+    tap("pop.closebtn");
+    settle();
+    EXPECT_FALSE(popon());
+
+    offerReview();
+    tap("pop.st2.btn");
+    tap("pop.closebtn");
+    ASSERT_EQ(server.posted(2011).size(), 2);
+    EXPECT_EQ(server.lastPosted(2011)["star"], "2");
+    server.reply(2011, {{"ret", "1"}});
+    net();
+    EXPECT_EQ(dialog().title, "Your suggestions are appreciated.");
+}
+
 TEST_F(ReviewTest, ALateThanksLeavesAnotherReviewOpen)
 {
     tap("pop.st1.btn");

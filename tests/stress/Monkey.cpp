@@ -1,6 +1,7 @@
 #include "stress/Monkey.h"
 
 #include "core/Dialogs.h"
+#include "core/Patience.h"
 #include "display/Text.h"
 #include "standin/samples/Codes.h"
 #include "support/FaultyStorage.h"
@@ -58,23 +59,12 @@ void Monkey::step()
 {
     // In thousandths.
     static constexpr Habit Habits[] = {
-        {170, &Monkey::poke},
-        {130, &Monkey::pressOn},
-        {20, &Monkey::useTheMenu},
-        {15, &Monkey::fumble},
-        {15, &Monkey::type},
-        {5, &Monkey::pinch},
-        {312, &Monkey::wait},
-        {10, &Monkey::dawdle},
-        {8, &Monkey::outwait},
-        {230, &Monkey::receive},
-        {40, &Monkey::receiveOutOfOrder},
-        {6, &Monkey::loseReply},
-        {5, &Monkey::turn},
-        {10, &Monkey::tilt},
-        {6, &Monkey::switchTheme},
-        {12, &Monkey::scan},
-        {1, &Monkey::openProfile},
+        {170, &Monkey::poke},      {130, &Monkey::pressOn}, {20, &Monkey::useTheMenu},
+        {15, &Monkey::fumble},     {15, &Monkey::type},     {5, &Monkey::pinch},
+        {304, &Monkey::wait},      {10, &Monkey::dawdle},   {8, &Monkey::outwait},
+        {8, &Monkey::sendAgain},   {230, &Monkey::receive}, {40, &Monkey::receiveOutOfOrder},
+        {6, &Monkey::loseReply},   {5, &Monkey::turn},      {10, &Monkey::tilt},
+        {6, &Monkey::switchTheme}, {12, &Monkey::scan},     {1, &Monkey::openProfile},
         {5, &Monkey::logOutOrIn},
     };
     m_touched = false;
@@ -115,7 +105,7 @@ bool Monkey::answerThePhone()
         if (dialog->kind == DialogRequest::Kind::Date && dialog->calendar.latest)
             app().pickDate(*dialog->calendar.latest);
         else if (!dialog->buttons.isEmpty())
-            app().choose(m_dice.pick(dialog->buttons).label);
+            app().choose(m_lastChoice = m_dice.pick(dialog->buttons).label);
     } else if (phone.scanner.isOpen()) {
         app().scan(m_dice.pick(standin::sampleCodes()).text);
     } else if (phone.photos.open) {
@@ -134,6 +124,7 @@ void Monkey::tap()
 void Monkey::tapAt(QPointF place)
 {
     m_touched = true;
+    m_lastTap = place;
     app().press(place);
     app().release(place);
 }
@@ -242,7 +233,32 @@ void Monkey::outwait()
     // So that what is tapped next starts a wait while this one's reply may still come.
     const auto dialog = app().dialog();
     if (dialog && dialog->kind == DialogRequest::Kind::Progress)
-        app().frames(Dialogs::PatienceMilliseconds * Ticker::FramesPerSecond / 1000 + 1);
+        app().frames(Patience::Milliseconds * Ticker::FramesPerSecond / 1000 + 1);
+}
+
+/// Gives up on the wait on show and asks the same again, as a shopper on a slow network does, so
+/// that the reply to the earlier request comes late: before the later one's, or after it.
+void Monkey::sendAgain()
+{
+    using Kind = DialogRequest::Kind;
+    const auto progress = app().dialog();
+    if (!progress || progress->kind != Kind::Progress || !m_lastTap)
+        return;
+    const QString choice = m_lastChoice;
+    outwait();
+    if (const auto alert = app().dialog(); alert && alert->kind == Kind::Alert)
+        app().choose(alert->buttons.last().label);
+    m_touched = true;
+    tapAt(*m_lastTap);
+    const auto question = app().dialog();
+    if (question && question->kind != Kind::Progress &&
+        std::ranges::find(question->buttons, choice, &DialogRequest::Button::label) !=
+            question->buttons.end())
+        app().choose(choice);
+    if (m_dice.oneIn(2))
+        receive();
+    else
+        receiveOutOfOrder();
 }
 
 void Monkey::receive()

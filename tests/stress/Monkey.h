@@ -45,6 +45,7 @@ private:
     void dawdle();
     /// Lets the progress on show give up.
     void outwait();
+    void sendAgain();
     void receive();
     void receiveOutOfOrder();
     void loseReply();
@@ -60,6 +61,8 @@ private:
     Dice m_dice;
     QString m_photo;
     bool m_touched = false;
+    std::optional<QPointF> m_lastTap;
+    QString m_lastChoice;
     /// Whether the server refuses log-outs for the time being.
     bool m_refusingLogOuts = false;
 };

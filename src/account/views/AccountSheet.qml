@@ -87,8 +87,8 @@ Translated {
     Notice {
         objectName: "unconfirmed"
         y: warn.y
-        text: Lang.pick("The last log-out is not confirmed yet. Please try again later.",
-                        "ระบบยังไม่ยืนยันการออกจากระบบครั้งก่อน กรุณาลองใหม่ภายหลัง")
+        text: Lang.pick("The last log-out is not finished yet. Please try again later.",
+                        "การออกจากระบบครั้งก่อนยังไม่เสร็จสิ้น กรุณาลองใหม่ภายหลัง")
     }
 
     Pill { id: submit; x: -420; y: sheet.sheetHeight / 2 - 56 - height; width: 840; height: Theme.touch }
