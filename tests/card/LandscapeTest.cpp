@@ -25,7 +25,7 @@ TEST_F(LandscapeTest, ShowsTheMembersCodeAtOnceWithTheProfileWhereItFits)
     {
         int width, height;
         bool beside;
-    } shapes[] = {{1920, 1080, true},  {2160, 1080, true},  {1440, 1080, true},
+    } shapes[] = {{1920, 1080, true}, {2160, 1080, true}, {1440, 1080, true},
                   {1300, 1080, true}, {2208, 1768, true}, {1150, 1080, false}};
     for (const auto& [width, height, beside] : shapes) {
         resizeTo(width, height);

@@ -63,9 +63,9 @@ protected:
                                : window.contains(rect);
         if (whole)
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << qPrintable(path) << " at "
-                                           << testing::PrintToString(rect) << " lies outside "
-                                           << testing::PrintToString(window);
+        return testing::AssertionFailure()
+               << qPrintable(path) << " at " << testing::PrintToString(rect) << " lies outside "
+               << testing::PrintToString(window);
     }
 
     /// Whether the text's type is drawn on the stage at least as large as the app's smallest.
@@ -198,9 +198,9 @@ TEST_P(Reach, TheLandscapeCodeStandsBesideAProfileThatCanBeRead)
         const QString path = QString("rv.profileshow.") + part;
         const QRectF rect = app().view(path).rect;
         EXPECT_TRUE(stage().contains(rect)) << part << " at " << testing::PrintToString(rect);
-        EXPECT_FALSE(rect.intersects(code)) << part << " at " << testing::PrintToString(rect)
-                                            << " meets the code at "
-                                            << testing::PrintToString(code);
+        EXPECT_FALSE(rect.intersects(code))
+            << part << " at " << testing::PrintToString(rect) << " meets the code at "
+            << testing::PrintToString(code);
     }
     EXPECT_TRUE(legible("rv.profileshow.exptxt"));
 }
