@@ -4,10 +4,14 @@
 #include "core/Formats.h"
 #include "core/Member.h"
 
+#include <algorithm>
+
 namespace tirvo {
 namespace {
 
 constexpr double ParkedDetails = 1800;
+/// The height of each step, drawn in full.
+constexpr double StepHeight = 1490;
 
 /// The number is somebody else's already.
 bool refused(const Form& reply)
@@ -65,6 +69,21 @@ void CardRegistration::show()
 void CardRegistration::dropFocus() const
 {
     m_kit.stage.input().dropFocusIn(reg);
+}
+
+void CardRegistration::fitBetween(double top, double bottom) const
+{
+    reg.setProperty("roomTop", top);
+    reg.setProperty("roomBottom", bottom);
+}
+
+double CardRegistration::fittedBy() const
+{
+    // The second step is never fitted, and covers the first once it is up.
+    if (nameinfo.visible())
+        return 0;
+    const Clip phoneStep = reg["main"];
+    return std::max(0.0, StepHeight - (phoneStep.y() + phoneStep.bounds().bottom()));
 }
 
 void CardRegistration::CARDREGCHK()

@@ -20,6 +20,11 @@ public:
     void hide() const { reg.hide(); }
     /// Takes the keyboard from whichever of its inputs has it.
     void dropFocus() const;
+    /// Tells the view how much of it the stage shows between the bars, in design pixels from its
+    /// origin, so that it can fit its first step there.
+    void fitBetween(double top, double bottom) const;
+    /// How much lower than drawn in full it stands, in design pixels, where it has been fitted.
+    double fittedBy() const;
 
     /// The member has a user name now.
     Listeners<> registered;

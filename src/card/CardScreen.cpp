@@ -84,6 +84,7 @@ void CardScreen::CARDcreate(const CardRecord& cardinfo)
     if (m_member.USERN.isEmpty()) {
         m_memberCard.hide();
         m_registration.show();
+        fitRegistration();
     } else {
         m_member.cardNumber = cardinfo.number;
         m_member.MEMBERLEVEL = cardinfo.level;
@@ -166,7 +167,9 @@ PullRule CardScreen::pullRule() const
 void CardScreen::CARDresize()
 {
     const Metrics& m = m_kit.metrics;
-    const double height = ContentHeight * m.MUL;
+    fitRegistration();
+    // A registration fitted to a low stage is only as high as what it shows.
+    const double height = (ContentHeight - m_registration.fittedBy()) * m.MUL;
     const double visible = (m.H - (Metrics::TOPGAP - m.GAPTOP) + (m.H - m.BARY)) * m.MUL;
     const SettleRule::Glide glide{.travel = m.MUL};
     m_scroller.settle({.top = rest(),
@@ -187,6 +190,12 @@ double CardScreen::rest() const
         return m.top();
     const double clear = m.barTop() - (NoticeFoot + BarClearance) * m.MUL;
     return std::min(m.top(), std::max(clear, m.menuFoot() + BarClearance * m.MUL));
+}
+
+void CardScreen::fitRegistration() const
+{
+    const Metrics& m = m_kit.metrics;
+    m_registration.fitBetween((m.menuFoot() - rest()) / m.MUL, (m.barTop() - rest()) / m.MUL);
 }
 
 void CardScreen::CARDout()

@@ -39,6 +39,7 @@ private:
     CardControl dropPress();
     PullRule pullRule() const;
     double rest() const;
+    void fitRegistration() const;
 
     ScreenKit m_kit;
     Clip card;

@@ -7,14 +7,23 @@
 #include "core/QrCode.h"
 #include "core/Web.h"
 
+#include <algorithm>
+
 namespace tirvo {
 namespace {
 
 constexpr double QrSide = 440;
 constexpr int ToastMilliseconds = 2000;
-/// How far the profile's texts and picture reach either way from its middle, as a share of its
-/// side: the rest of its square is empty.
-constexpr double ProfileReach = 350.0 / 900;
+/// The profile block's own side, and how far its texts and picture reach either way from its
+/// middle: the rest of its square is empty.
+constexpr double ProfileSide = 900;
+constexpr double ProfileReach = 350.0 / ProfileSide;
+/// The block's smallest type, its expiry line, and the app's smallest, in design pixels: the block
+/// is drawn no smaller than shows the one as large as the other.
+constexpr double ExpiryType = 34;
+constexpr double SmallestType = 28;
+/// Kept clear between the code and the profile's texts, in design pixels.
+constexpr double Gutter = 40;
 
 } // namespace
 
@@ -147,10 +156,11 @@ void LandscapeQrView::drawCode() const
 
 void LandscapeQrView::placeBlocks() const
 {
-    const double W = m_kit.metrics.W;
-    const double H = m_kit.metrics.H;
+    const Metrics& m = m_kit.metrics;
+    const double W = m.W;
+    const double H = m.H;
     bg.setBox(W, H);
-    toast.set({.x = W / 2, .y = H / 2, .scale = m_kit.metrics.MUL});
+    toast.set({.x = W / 2, .y = H / 2, .scale = m.MUL});
 
     double div = 1.2;
     double gap = 1.4;
@@ -158,12 +168,25 @@ void LandscapeQrView::placeBlocks() const
         div = W / (2 * margins);
         gap = div / 1.5;
     }
-    const double side = H / div;
-    // The code never shares its place: where the profile would reach into it, it goes.
-    const bool bothFit = side / gap + side / 2 <= W - side / gap - side * ProfileReach;
-    qrshow.set({.x = bothFit ? side / gap : W / 2, .y = H / 2, .width = side, .height = side});
-    profileshow.set({.x = W - side / gap, .y = H / 2, .width = side, .height = side});
-    profileshow.setVisible(bothFit);
+    double side = H / div;
+    const bool beside = side <= W / 2;
+    // The profile is never drawn too small to read its expiry line, and where it would reach into
+    // the code, both squares shrink together until it stands clear beside it.
+    const double legibleSide = ProfileSide * SmallestType / ExpiryType * m.MUL;
+    const double gutter = Gutter * m.MUL;
+    const auto profileSide = [&](double code) { return std::max(code, legibleSide); };
+    const auto clear = [&](double code) {
+        return 2 * code / gap + code / 2 + gutter + profileSide(code) * ProfileReach <= W;
+    };
+    if (beside && !clear(side)) {
+        side = (W - gutter) / (2 / gap + 0.5 + ProfileReach);
+        if (side < legibleSide)
+            side = (W - gutter - legibleSide * ProfileReach) / (2 / gap + 0.5);
+    }
+    qrshow.set({.x = beside ? side / gap : W / 2, .y = H / 2, .width = side, .height = side});
+    const double profile = profileSide(side);
+    profileshow.set({.x = W - side / gap, .y = H / 2, .width = profile, .height = profile});
+    profileshow.setVisible(beside);
 }
 
 void LandscapeQrView::forgetMember()

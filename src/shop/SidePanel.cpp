@@ -4,12 +4,22 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tirvo {
 namespace {
 
 constexpr double CoverAlpha = 0.8;
 constexpr Motion Opening = strongOut(60);
 constexpr Motion Closing = strongOut(30);
+/// From the header to the bottom bar, in design pixels, what a low stage gets at the least where it
+/// has the room: its header rises and then its bar sinks until the list holds a few rows.
+constexpr double LeastSpan = 1000;
+/// Kept clear at the stage's top and foot by a header that has risen and a bar that has sunk.
+constexpr double StageMargin = 40;
+/// How far the header's title reaches above the header's y, and the bar's last line below its y.
+constexpr double TitleReach = 40;
+constexpr double SummaryReach = 26;
 
 } // namespace
 
@@ -82,12 +92,28 @@ double SidePanel::openX() const
 
 double SidePanel::headerY() const
 {
-    return Metrics::TOPGAP - m_kit.metrics.GAPTOP - 20;
+    return frame().header;
 }
 
 double SidePanel::barY() const
 {
-    return (m_kit.metrics.BARY - 186) / m_kit.metrics.MUL;
+    return frame().bar;
+}
+
+/// Under the top bar's place and on the bottom bar's; but where the stage is too low for the list
+/// to show more than a row between them, nearer the stage's edges, which the panel covers.
+SidePanel::Frame SidePanel::frame() const
+{
+    const Metrics& m = m_kit.metrics;
+    Frame frame{.header = Metrics::TOPGAP - m.GAPTOP - 20, .bar = (m.BARY - 186) / m.MUL};
+    const double missing = LeastSpan - (frame.bar - frame.header);
+    if (missing <= 0)
+        return frame;
+    const double rise = std::clamp(missing, 0.0, frame.header - StageMargin - TitleReach);
+    frame.header -= rise;
+    const double foot = m.H / m.MUL - StageMargin - SummaryReach;
+    frame.bar += std::clamp(missing - rise, 0.0, std::max(0.0, foot - frame.bar));
+    return frame;
 }
 
 void SidePanel::dragsList(const Clip& area)
@@ -104,7 +130,9 @@ void SidePanel::boxDown(const std::optional<ListTap>& tap)
 SettleRule SidePanel::settleRule(double top) const
 {
     const Metrics& m = m_kit.metrics;
-    const double room = barY() - (Metrics::TOPGAP - m.GAPTOP - 50) / m.MUL - 432;
+    // A header that has risen gives the list its room as well.
+    const double risen = Metrics::TOPGAP - m.GAPTOP - 20 - headerY();
+    const double room = barY() - (Metrics::TOPGAP - m.GAPTOP - 50) / m.MUL - 432 + risen;
     const SettleRule::Glide glide{.test = m.MUL, .travel = m.MUL};
     return {.top = top,
             .bottom = top - boxplace.height() + room,

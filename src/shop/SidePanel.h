@@ -65,6 +65,13 @@ private:
     void sideMove() const;
     void sideUp();
     double barY() const;
+    /// The header's y and the bottom bar's, in the panel's units.
+    struct Frame
+    {
+        double header;
+        double bar;
+    };
+    Frame frame() const;
 
     Clip m_coverall;
     BasketIcon& m_icon;

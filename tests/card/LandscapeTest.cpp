@@ -19,22 +19,27 @@ TEST_F(LandscapeTest, ShowsTheMembersCodeAtOnceWithTheProfileWhereItFits)
     seconds(3);
     EXPECT_FALSE(onStage("rv.toast"));
 
-    // Where the profile would reach into the code, the code stands alone in the middle.
+    // Where the code's square would be wider than half the stage, it stands alone in the middle;
+    // elsewhere the profile stands beside it, clear of it, both smaller where they must be.
     const struct
     {
         int width, height;
         bool beside;
-    } shapes[] = {{1920, 1080, true},  {2160, 1080, true},  {1440, 1080, false},
-                  {1300, 1080, false}, {2208, 1768, false}, {1150, 1080, false}};
+    } shapes[] = {{1920, 1080, true}, {2160, 1080, true}, {1440, 1080, true},
+                  {1300, 1080, true}, {2208, 1768, true}, {1150, 1080, false}};
     for (const auto& [width, height, beside] : shapes) {
         resizeTo(width, height);
         SCOPED_TRACE(testing::Message() << width << " x " << height);
         EXPECT_EQ(view("rv.profileshow").visible, beside);
         const QRectF code = view("rv.qrshow").rect;
-        if (beside)
-            EXPECT_LT(code.right(), view("rv.profileshow.nametxt").rect.left());
-        else
+        if (beside) {
+            const QRectF name = view("rv.profileshow.nametxt").rect;
+            EXPECT_LT(code.right(), name.left());
+            EXPECT_GT(code.left(), 0);
+            EXPECT_LT(name.right(), width);
+        } else {
             EXPECT_DOUBLE_EQ(code.center().x(), width / 2.0);
+        }
         EXPECT_EQ(qrOnStage(), "M0812345678");
     }
 

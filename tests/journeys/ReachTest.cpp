@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QFont>
+#include <QQuickItem>
+
 // On every shape that the gallery photographs, what a shopper must read or press lies whole
 // between the bars, at rest or after a few strokes of the finger.
 
@@ -17,6 +20,10 @@ void PrintTo(const PhoneShape& shape, std::ostream* out)
 namespace {
 
 constexpr int MostStrokes = 6;
+/// The app's smallest type, in design pixels: nothing a shopper must read is drawn smaller.
+constexpr double SmallestType = 28;
+constexpr char Tea[] = "8850000000010";
+constexpr char Promotion[] = "8850000000027";
 
 class Reach : public testing::TestWithParam<PhoneShape>
 {
@@ -43,6 +50,53 @@ protected:
         if (!pressed.contains(app().stage().input().shapeAt(rect.center())))
             return testing::AssertionFailure() << qPrintable(path) << " is covered";
         return testing::AssertionSuccess();
+    }
+
+    /// Whether the view lies whole within the other, as a tile within the window of its list; or
+    /// only from its top to its foot, as a row that reaches beyond the stage's edge.
+    testing::AssertionResult wholeIn(const QString& path, const QRectF& window,
+                                     bool onlyInHeight = false)
+    {
+        const QRectF rect = app().view(path).rect;
+        const bool whole = onlyInHeight
+                               ? window.top() <= rect.top() && rect.bottom() <= window.bottom()
+                               : window.contains(rect);
+        if (whole)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << qPrintable(path) << " at " << testing::PrintToString(rect) << " lies outside "
+               << testing::PrintToString(window);
+    }
+
+    /// Whether the text's type is drawn on the stage at least as large as the app's smallest.
+    testing::AssertionResult legible(const QString& path)
+    {
+        const QQuickItem* item = app().clip(path).item();
+        const double drawn = app().view(path).rect.height() / item->height() *
+                             item->property("font").value<QFont>().pixelSize();
+        const double smallest = SmallestType * app().field("MUL").toDouble();
+        if (drawn >= smallest - 0.01)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << qPrintable(path) << " is drawn " << drawn << " px high, below " << smallest;
+    }
+
+    QRectF stage() { return {{}, app().stage().size()}; }
+
+    /// Two products in the cart, its panel open, and the phone held as the shape is meant.
+    void openCart()
+    {
+        m_visit.start();
+        m_visit.open(ScreenId::Feed);
+        m_visit.holdAsMeant();
+        m_visit.scan(Tea);
+        m_visit.tap("pop.inside.b3");
+        m_visit.scan(Promotion);
+        m_visit.tap("pop.inside.b3");
+        m_visit.holdAsMeant();
+        m_visit.tap("iconbasket");
+        m_visit.holdAsMeant();
+        m_visit.wait();
     }
 
     /// Whether the view lies whole between the bars or whole below them, and so not cut by one.
@@ -126,6 +180,88 @@ TEST_P(Reach, TheStoreMapIsHighAndShowsEveryStore)
             << qPrintable(marker.title) << " at " << testing::PrintToString(pin) << " outside "
             << testing::PrintToString(map);
     }
+}
+
+TEST_P(Reach, TheLandscapeCodeStandsBesideAProfileThatCanBeRead)
+{
+    m_visit.start();
+    m_visit.wait();
+    if (!m_visit.app().view("rv").visible)
+        m_visit.turn();
+    m_visit.wait();
+    ASSERT_TRUE(app().view("rv").visible);
+    ASSERT_TRUE(app().view("rv.profileshow").visible);
+
+    const QRectF code = app().view("rv.qrshow").rect;
+    EXPECT_TRUE(stage().contains(code)) << testing::PrintToString(code);
+    for (const char* part : {"pf", "head", "nametxt", "pointtxt", "exptxt"}) {
+        const QString path = QString("rv.profileshow.") + part;
+        const QRectF rect = app().view(path).rect;
+        EXPECT_TRUE(stage().contains(rect)) << part << " at " << testing::PrintToString(rect);
+        EXPECT_FALSE(rect.intersects(code))
+            << part << " at " << testing::PrintToString(rect) << " meets the code at "
+            << testing::PrintToString(code);
+    }
+    EXPECT_TRUE(legible("rv.profileshow.exptxt"));
+}
+
+TEST_P(Reach, TheRegistrationsFirstStepShowsItsFieldAndButtonAtRest)
+{
+    m_visit.start({});
+    m_visit.logIn("guest");
+    m_visit.holdAsMeant();
+    m_visit.wait();
+    for (const char* path : {"card.reg.main.btnbackmenu", "card.reg.main.txt", "card.reg.main.btn"})
+        EXPECT_TRUE(inSight(path)) << "at rest";
+
+    m_visit.tap("card.reg.main.txt");
+    app().type("card.reg.main.txt", "0890001111");
+    m_visit.tap("card.reg.main.btn");
+    ASSERT_TRUE(app().dialog());
+    EXPECT_EQ(app().dialog()->title, "Confirm registration");
+}
+
+TEST_P(Reach, TheCartShowsItsRowsWhole)
+{
+    openCart();
+    const QRectF window = app().view("cart.boxmask").rect;
+    for (const char* row : {"cart.boxplace.0", "cart.boxplace.1"}) {
+        for (const char* part : {".t", ".t3", ".num"})
+            EXPECT_TRUE(wholeIn(row + QString(part), window, true));
+    }
+    for (const char* path : {"cart.downsum.t", "cart.downsum.pricefrom", "cart.downsum.pay.b"})
+        EXPECT_TRUE(wholeIn(path, stage()));
+}
+
+TEST_P(Reach, TheCheckoutShowsItsPaymentTilesWhole)
+{
+    openCart();
+    m_visit.tap("cart.downsum.pay.b");
+    m_visit.tap("ship.d1.btn");
+    m_visit.tap("ship.bbtn");
+    m_visit.tap("pop.inside.boxplace.0.bg2");
+    m_visit.tap("ship.bdbtn");
+    app().pickDate(app().phone().clock.now().date());
+    m_visit.wait();
+    m_visit.choose(app().dialog().value().buttons.value(0).label);
+    m_visit.holdAsMeant();
+    m_visit.wait();
+
+    // At the end of its scroll, under the strokes of a shopper who looks for the tiles.
+    const QRectF window = app().view("ship.boxmask").rect;
+    for (int stroke = 0; stroke < MostStrokes; ++stroke) {
+        const QPointF from(window.center().x(), window.top() + window.height() * 0.8);
+        const QPointF to(window.center().x(), window.top() + window.height() * 0.2);
+        app().press(from);
+        for (int step = 1; step <= 6; ++step)
+            app().move(from + (to - from) * step / 6);
+        app().release(to);
+        m_visit.wait();
+    }
+    // The tiles show whole, and with them the heading that says what they are for.
+    for (const char* tile : {"ship.headpay.txt", "ship.p1", "ship.p2", "ship.p3"})
+        EXPECT_TRUE(wholeIn(tile, window));
+    EXPECT_TRUE(wholeIn("ship.downsum.pay.b", stage()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Reach, testing::ValuesIn(galleryShapes()),

@@ -10,13 +10,20 @@ Translated {
     property alias title: heading.text
     property alias action: face.text
 
+    property real boxWidth: 960
+    property real boxHeight: 1490
+    /// The middle of the heading, which stands above the button's column unless told otherwise.
+    property real headX: 0
+    property real actionX: -420
+    property real actionY: 1318
+
     Item {
         enabled: false
 
         Box {
-            x: -480
-            width: 960
-            height: 1490
+            x: -step.boxWidth / 2
+            width: step.boxWidth
+            height: step.boxHeight
             radius: Theme.cardRadius
             color: Theme.surface
             border.width: 2
@@ -24,7 +31,7 @@ Translated {
         }
         Label {
             id: heading
-            x: -300
+            x: step.headX - 300
             y: 40
             width: 600
             height: 90
@@ -33,24 +40,24 @@ Translated {
             horizontalAlignment: Text.AlignHCenter
         }
         Label {
-            x: -width / 2
+            x: step.headX - width / 2
             y: 122
             height: 54
             color: Theme.quiet
             font.pixelSize: Theme.detail
             text: Lang.pick("Step %1 of 2", "ขั้นตอนที่ %1 จาก 2").arg(step.number)
         }
-        Box { x: -106; y: 194; width: 100; height: 10; radius: 5; color: Theme.accent }
+        Box { x: step.headX - 106; y: 194; width: 100; height: 10; radius: 5; color: Theme.accent }
         Box {
-            x: 6
+            x: step.headX + 6
             y: 194
             width: 100
             height: 10
             radius: 5
             color: step.number === 2 ? Theme.accent : Theme.line
         }
-        Pill { id: face; x: -420; y: 1318; width: 840 }
+        Pill { id: face; x: step.actionX; y: step.actionY; width: 840 }
     }
-    Area { objectName: "darea"; x: -480; width: 960; height: 1490 }
+    Area { objectName: "darea"; x: -step.boxWidth / 2; width: step.boxWidth; height: step.boxHeight }
     Highlight { objectName: "btn"; x: face.x; y: face.y; width: face.width; height: face.height }
 }
