@@ -97,6 +97,30 @@ TEST_F(StoresTest, AMarkerFollowsPanAndZoomAndATapOpensItsInfoWindow)
     EXPECT_FALSE(shows("Lakeside"));
 }
 
+TEST_F(StoresTest, AStrayRecordLeavesTheStoresAndTheMemberInSight)
+{
+    startAsMember();
+    for (const char* stray : {"0¨0", "7.0¨-100.47"}) {
+        server.answer(999, {{"maploc", QString("1¨7.01¨100.47¨Hill¨¦2¨7.2¨100.6¨Harbour¨¦"
+                                               "3¨%1¨Placeholder¨¦4¨6.9¨100.4¨Lake¨")
+                                           .arg(stray)}});
+        openMenu(12);
+        openMenu(999);
+        settle();
+        const Clip overlay = app().stage().overlay();
+        const QRectF place = map().place;
+        QStringList inSight;
+        for (int i = 0; i < 4; ++i) {
+            const Clip pin = overlay["marker_" + QString::number(i)];
+            if (place.contains(pin.toStage({})))
+                inSight += map().markers[i].title;
+        }
+        EXPECT_EQ(inSight, QStringList({"Harbour", "Hill", "Lake"})) << stray;
+        EXPECT_TRUE(overlay["dot"].displayed() && place.contains(overlay["dot"].toStage({})))
+            << stray;
+    }
+}
+
 TEST_F(StoresTest, TheTouchHandlerBringsItsMarkerToTheFront)
 {
     open();
