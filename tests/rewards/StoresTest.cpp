@@ -121,6 +121,26 @@ TEST_F(StoresTest, AStrayRecordLeavesTheStoresAndTheMemberInSight)
     }
 }
 
+TEST_F(StoresTest, ABackgroundPressHoldsTheFrameOnlyUntilItsRelease)
+{
+    startAsMember();
+    tap(StoresButton);
+    frames(4);
+    const double sliding = view("maploc").y;
+    ASSERT_GT(sliding, 270);
+    const QPointF background(540, 300);
+    app().press(background);
+    app().move(background + QPointF(0, 400));
+    frames(30);
+    EXPECT_EQ(view("maploc").y, sliding) << "the press stops the slide, as on every screen";
+    app().release(background + QPointF(0, 400));
+    settle();
+    EXPECT_EQ(view("maploc").y, 270) << "and the release lets the frame settle";
+    const double parked = app().field("TOPH").toDouble() + app().field("GAPTOP").toDouble() +
+                          app().field("H").toDouble();
+    EXPECT_EQ(view("card").y, parked) << "the card's own handler heard nothing";
+}
+
 TEST_F(StoresTest, TheTouchHandlerBringsItsMarkerToTheFront)
 {
     open();
