@@ -12,6 +12,9 @@ namespace {
 
 constexpr double QrSide = 440;
 constexpr int ToastMilliseconds = 2000;
+/// The fades away, with the engine's own ease.
+constexpr Motion Fading{30};
+constexpr Motion ToastFading{60};
 /// How far the profile's texts and picture reach either way from its middle, as a share of its
 /// side: the rest of its square is empty.
 constexpr double ProfileReach = 350.0 / 900;
@@ -123,7 +126,7 @@ void LandscapeQrView::RVOff()
     qrplace.clear();
     RVToastInt.stop();
     toast.stopAnimation();
-    rv.animate({.alpha = 0}, strongOut(30), [this] {
+    rv.animate({.alpha = 0}, Fading, [this] {
         rv.hide();
         toast.hide();
         toast.setAlpha(0);
@@ -132,7 +135,7 @@ void LandscapeQrView::RVOff()
 
 void LandscapeQrView::RVToastOff()
 {
-    toast.animateOut({.alpha = 0}, strongOut(60));
+    toast.animateOut({.alpha = 0}, ToastFading);
 }
 
 void LandscapeQrView::drawCode() const
