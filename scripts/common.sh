@@ -68,8 +68,7 @@ build() {
 
 begin_steps() {
     step_log=$(mktemp -d)
-    # After an interrupt, the shell's prompt goes below the step's line.
-    trap '[[ ${progress:-} ]] && stop_progress && echo; rm -rf "$step_log"' EXIT
+    trap leave_steps EXIT
     steps_began=$SECONDS
     passed=0
     failed=0
@@ -78,6 +77,13 @@ begin_steps() {
     if [[ -t 1 && ${TERM:-dumb} != dumb ]]; then
         live=1
     fi
+}
+
+# What the steps leave, at the script's exit. A script with an exit trap of its own runs this in it.
+leave_steps() {
+    # After an interrupt, the shell's prompt goes below the step's line.
+    [[ ${progress:-} ]] && stop_progress && echo
+    rm -rf "$step_log"
 }
 
 # step NAME COMMAND...: runs it with its output put aside. Fails when it fails.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int Frames = 30;
 constexpr Motion Moving = strongOut(Frames);
+/// The slide away after a flick, whose ease is the engine's own.
+constexpr Motion Leaving{Frames};
 constexpr float TintShare = 0.4F;
 constexpr int QuickMilliseconds = 100;
 constexpr double LeastZoom = 0.5;
@@ -167,7 +169,7 @@ void ImageViewer::putAway()
     m_watch.stop();
     m_stopwatch.TimeMouseStop();
     vi.stopDrag();
-    vi.animate({.y = m_touch.dy() > 0 ? 2 * m_metrics.H : -m_metrics.H}, Moving, [this] {
+    vi.animate({.y = m_touch.dy() > 0 ? 2 * m_metrics.H : -m_metrics.H}, Leaving, [this] {
         vi.hide();
         vi.clear();
         m_cover.coverall.setTint(Qt::transparent);

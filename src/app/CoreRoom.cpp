@@ -7,6 +7,7 @@ CoreRoom::CoreRoom(const Settings& settings, const Phone& phone, Stage& stage, c
 {
     root["language"].gotoAndStop(language.frame());
     stage.content().add(root);
+    layout.measured.add([this] { closeButton.layOut(); });
     layout.finished.add([this] {
         popups.POPresize();
         if (navigation.INI)

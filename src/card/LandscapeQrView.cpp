@@ -14,6 +14,9 @@ namespace {
 
 constexpr double QrSide = 440;
 constexpr int ToastMilliseconds = 2000;
+/// The fades away, with the engine's own ease.
+constexpr Motion Fading{30};
+constexpr Motion ToastFading{60};
 /// The profile block's own side, and how far its texts and picture reach either way from its
 /// middle: the rest of its square is empty.
 constexpr double ProfileSide = 900;
@@ -132,7 +135,7 @@ void LandscapeQrView::RVOff()
     qrplace.clear();
     RVToastInt.stop();
     toast.stopAnimation();
-    rv.animate({.alpha = 0}, strongOut(30), [this] {
+    rv.animate({.alpha = 0}, Fading, [this] {
         rv.hide();
         toast.hide();
         toast.setAlpha(0);
@@ -141,7 +144,7 @@ void LandscapeQrView::RVOff()
 
 void LandscapeQrView::RVToastOff()
 {
-    toast.animateOut({.alpha = 0}, strongOut(60));
+    toast.animateOut({.alpha = 0}, ToastFading);
 }
 
 void LandscapeQrView::drawCode() const

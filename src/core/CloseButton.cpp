@@ -10,16 +10,25 @@ CloseButton::CloseButton(const Clip& view, const Metrics& metrics)
     closebtn.hide();
 }
 
-void CloseButton::park() const
+void CloseButton::park()
 {
     constexpr double Inset = 80;
-    closebtn.moveTo(m_metrics.W - Inset * m_metrics.MUL, 0);
+    ClosebtnX = m_metrics.W - Inset * m_metrics.MUL;
+    ClosebtnY = 0;
+    layOut();
+}
+
+void CloseButton::layOut() const
+{
+    closebtn.moveTo(ClosebtnX, ClosebtnY);
 }
 
 void CloseButton::ClosebtnShow(double x, double y, double scale, Motion motion)
 {
     ClosebtnON = true;
     m_arrived = false;
+    ClosebtnX = x;
+    ClosebtnY = y;
     closebtn.set({.x = x, .y = y, .scale = scale, .alpha = 0});
     closebtn.show();
     closebtn.animate({.scale = m_metrics.MUL, .alpha = 1}, motion, [this] { m_arrived = true; });

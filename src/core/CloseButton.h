@@ -13,7 +13,9 @@ public:
     CloseButton(const Clip& view, const Metrics& metrics);
 
     /// Puts it where it waits until it is first shown.
-    void park() const;
+    void park();
+    /// Where it was last put, scaled or not, and shown or not: the layout pass's step.
+    void layOut() const;
     /// Fades it in at that place, growing from `scale`.
     void ClosebtnShow(double x, double y, double scale, Motion motion);
     /// Also unbinds its handlers.
@@ -26,6 +28,8 @@ public:
     bool active() const { return ClosebtnON && m_arrived && closebtn.alpha() == 1; }
 
     bool ClosebtnON = false;
+    double ClosebtnX = 0;
+    double ClosebtnY = 0;
 
 private:
     Clip closebtn;

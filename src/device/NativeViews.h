@@ -105,7 +105,8 @@ public:
     virtual void addMarker(const MapMarker& marker) = 0;
     virtual void setMarkerZ(const QString& id, int z) = 0;
     /// Where a marker lies partly outside the map, moves the view, and draws it back only as far
-    /// as it must, until each marker shows whole.
+    /// as it must, until each marker shows whole. Where no view holds them all, it shows as many
+    /// as one holds of those nearest to where it looked.
     virtual void showMarkers() = 0;
 };
 

@@ -42,7 +42,7 @@ StoreLocationsScreen::StoreLocationsScreen(const ScreenKit& kit, const Clip& vie
               .first = "maploc",
               .second = "maplocvar"},
              [this] { MAPLOCFILE(); }),
-      MAPLOCMoveITV(kit.stage.ticker())
+      m_press(kit.touch.input()), MAPLOCMoveITV(kit.stage.ticker())
 {
     maploc.hide();
     kit.navigation.add(Id, *this);
@@ -87,6 +87,7 @@ void StoreLocationsScreen::MAPLOCcreate(const QString& maploclist)
     placeMap();
     m_map.MapShow(StoreRecord::listIn(maploclist),
                   [this] { MAPLOCMoveITV.everyFrame([this] { MAPLOCMOVEIN(); }); });
+    m_kit.navigation.BGDOWN(Id, [this](auto&) { MAPLOCdown(); });
     MAPNowMChk();
 }
 
@@ -116,6 +117,19 @@ void StoreLocationsScreen::MAPLOCout()
     MAPLOCMoveITV.everyFrame([this] { MAPLOCMOVEOUT(); });
     MAPLOCMOVEOUT();
     maploc.animateOut({.y = m_kit.metrics.parked()}, {15});
+}
+
+void StoreLocationsScreen::MAPLOCdown()
+{
+    maploc.stopAnimation();
+    m_kit.touch.notePress();
+    m_press.start([this](auto&) { MAPLOCup(); });
+}
+
+void StoreLocationsScreen::MAPLOCup()
+{
+    // The screen has no drag and no tap; the press only held the frame where it was.
+    MAPNowMChk();
 }
 
 void StoreLocationsScreen::MAPLOCMOVEIN()

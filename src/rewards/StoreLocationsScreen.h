@@ -33,6 +33,8 @@ private:
     void MAPLOCresize();
     void MAPNowMChk();
     void MAPLOCout();
+    void MAPLOCdown();
+    void MAPLOCup();
 
     void MAPLOCMOVEIN();
     void MAPLOCMOVEOUT();
@@ -48,6 +50,7 @@ private:
     StoreMap& m_map;
     Above m_above;
     LoadCycle m_load;
+    PointerWatch m_press;
     Timer MAPLOCMoveITV;
     int MAPLOCMoveITVC = 0; ///< the map's height in fifteenths; a full growth counts two more
     Lifetime m_lifetime;

@@ -28,7 +28,8 @@ public:
     void MapLayout(const QRectF& place);
     /// Also gives up a map that still waits for its permission.
     void MapClose();
-    /// Brings every store into the map's view, where its place leaves some out.
+    /// Brings every store into the map's view, where its place leaves some out; where no view
+    /// holds them all, as many as one holds of those nearest to where the map looks.
     void showMarkers() const;
     /// Brings that marker in front of the others, with a tick. No screen binds it.
     void marker_touchHandler(const QString& id) const;

@@ -94,10 +94,12 @@ void StampCard::ORDERStampSET() const
 
 void StampCard::loadPictures()
 {
-    const auto load = [this](const Clip& holder, const QString& path, const QRectF& place) {
-        m_pictures.LoadIMG(holder, StampFolder, m_kit.server.url(path), place);
+    const auto load = [this](const Clip& holder, const QString& path, const QRectF& place,
+                             const QString& func = {}) {
+        m_pictures.LoadIMG(holder, StampFolder, m_kit.server.url(path), place, func);
     };
-    load(bg, ordervar.backgroundPicture, BackgroundPlace);
+    // The orders screen fits the background to the stage once it is in place.
+    load(bg, ordervar.backgroundPicture, BackgroundPlace, "OrderBoxResize");
     for (int number = 1; number < orderallstamp; ++number)
         load(slot(number).imgplace, ordervar.stampPicture, StampPlace);
     load(slot(orderallstamp).imgplace, ordervar.awardPicture, AwardPlace);

@@ -67,6 +67,19 @@ TEST_F(ImageViewerTest, ClosesOnAFlickOrOffTheStageAndSpringsBackOtherwise)
     }
 }
 
+TEST_F(ImageViewerTest, AFlickSlidesThePictureAwayWithTheEnginesOwnEase)
+{
+    app().press(Centre);
+    frames(Quick);
+    app().release(Centre - QPointF(0, 31));
+    const double from = view("vi").y;
+    frames(15);
+    // A quadratic ease-out is three quarters of the way at half time, a strong one nearly there.
+    EXPECT_NEAR((view("vi").y - from) / (-2160 - from), 0.75, 0.05);
+    settle();
+    EXPECT_FALSE(view("vi").visible);
+}
+
 TEST_F(ImageViewerTest, ADragDimsTheCoverAndATapOnTheWayBackStrandsNothing)
 {
     app().press({540, 500});

@@ -49,6 +49,20 @@ TEST_F(LandscapeTest, ShowsTheMembersCodeAtOnceWithTheProfileWhereItFits)
     EXPECT_EQ(qrOnStage(), "M0899999999");
 }
 
+TEST_F(LandscapeTest, TheHintAndTheViewFadeWithTheEnginesOwnEase)
+{
+    // A quadratic ease-out has a quarter left at half time, a strong one next to nothing.
+    startAsMember();
+    resizeTo(2160, 1080);
+    seconds(2);
+    frames(30);
+    EXPECT_NEAR(view("rv.toast").alpha, 0.25, 0.05) << "the hint, in 60 frames";
+    settle();
+    resizeTo(1080, 2160);
+    frames(15);
+    EXPECT_NEAR(view("rv").alpha, 0.25, 0.05) << "the view, in 30 frames";
+}
+
 TEST_F(LandscapeTest, FollowsTheSideThatTheCardShows)
 {
     startAsMember();

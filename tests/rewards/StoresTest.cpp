@@ -97,6 +97,50 @@ TEST_F(StoresTest, AMarkerFollowsPanAndZoomAndATapOpensItsInfoWindow)
     EXPECT_FALSE(shows("Lakeside"));
 }
 
+TEST_F(StoresTest, AStrayRecordLeavesTheStoresAndTheMemberInSight)
+{
+    startAsMember();
+    for (const char* stray : {"0¨0", "7.0¨-100.47"}) {
+        server.answer(999, {{"maploc", QString("1¨7.01¨100.47¨Hill¨¦2¨7.2¨100.6¨Harbour¨¦"
+                                               "3¨%1¨Placeholder¨¦4¨6.9¨100.4¨Lake¨")
+                                           .arg(stray)}});
+        openMenu(12);
+        openMenu(999);
+        settle();
+        const Clip overlay = app().stage().overlay();
+        const QRectF place = map().place;
+        QStringList inSight;
+        for (int i = 0; i < 4; ++i) {
+            const Clip pin = overlay["marker_" + QString::number(i)];
+            if (place.contains(pin.toStage({})))
+                inSight += map().markers[i].title;
+        }
+        EXPECT_EQ(inSight, QStringList({"Harbour", "Hill", "Lake"})) << stray;
+        EXPECT_TRUE(overlay["dot"].displayed() && place.contains(overlay["dot"].toStage({})))
+            << stray;
+    }
+}
+
+TEST_F(StoresTest, ABackgroundPressHoldsTheFrameOnlyUntilItsRelease)
+{
+    startAsMember();
+    tap(StoresButton);
+    frames(4);
+    const double sliding = view("maploc").y;
+    ASSERT_GT(sliding, 270);
+    const QPointF background(540, 300);
+    app().press(background);
+    app().move(background + QPointF(0, 400));
+    frames(30);
+    EXPECT_EQ(view("maploc").y, sliding) << "the press stops the slide, as on every screen";
+    app().release(background + QPointF(0, 400));
+    settle();
+    EXPECT_EQ(view("maploc").y, 270) << "and the release lets the frame settle";
+    const double parked = app().field("TOPH").toDouble() + app().field("GAPTOP").toDouble() +
+                          app().field("H").toDouble();
+    EXPECT_EQ(view("card").y, parked) << "the card's own handler heard nothing";
+}
+
 TEST_F(StoresTest, TheTouchHandlerBringsItsMarkerToTheFront)
 {
     open();

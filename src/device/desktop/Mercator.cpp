@@ -5,12 +5,48 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 namespace tirvo {
 namespace {
 
 /// Where the world becomes a square.
 constexpr double LastLatitude = 85.0511287798;
+
+QRectF spreadOf(const MapViewpoint& viewpoint, const QList<WorldPin>& pins)
+{
+    QRectF spread;
+    for (const WorldPin& pin : pins)
+        spread |= pin.icon.translated(viewpoint.toView(pin.world));
+    return spread;
+}
+
+/// The pins centred in view at the start's level or the nearest one farther out that holds them.
+std::optional<MapViewpoint> fitted(MapViewpoint viewpoint, const QList<WorldPin>& pins,
+                                   const QRectF& room)
+{
+    for (double zoom = viewpoint.zoom();; zoom = std::max(zoom - 1, MapViewpoint::FarthestZoom)) {
+        viewpoint.zoomBy(std::exp2(zoom - viewpoint.zoom()), viewpoint.middle());
+        viewpoint.panBy(viewpoint.middle() - spreadOf(viewpoint, pins).center());
+        if (room.contains(spreadOf(viewpoint, pins)))
+            return viewpoint;
+        if (zoom == MapViewpoint::FarthestZoom)
+            return std::nullopt;
+    }
+}
+
+/// How many of `pins`, taken in order, one view at the farthest level holds.
+qsizetype heldAtFarthest(MapViewpoint viewpoint, const QList<WorldPin>& pins, QSizeF room)
+{
+    viewpoint.zoomBy(std::exp2(MapViewpoint::FarthestZoom - viewpoint.zoom()), viewpoint.middle());
+    QRectF spread;
+    for (qsizetype held = 0; held < pins.size(); ++held) {
+        spread |= pins[held].icon.translated(viewpoint.toView(pins[held].world));
+        if (spread.width() > room.width() || spread.height() > room.height())
+            return held;
+    }
+    return pins.size();
+}
 
 } // namespace
 
@@ -69,6 +105,25 @@ QList<Tile> MapViewpoint::tiles() const
 double MapViewpoint::worldSide() const
 {
     return TileSide * std::exp2(m_zoom);
+}
+
+MapViewpoint sightOf(const MapViewpoint& start, QList<WorldPin> pins, const QRectF& room)
+{
+    if (pins.isEmpty() || room.contains(spreadOf(start, pins)))
+        return start;
+    if (const auto all = fitted(start, pins, room))
+        return *all;
+
+    const QPointF looked = start.toWorld(start.middle());
+    std::ranges::stable_sort(
+        pins, {}, [looked](const WorldPin& pin) { return QLineF(looked, pin.world).length(); });
+    pins.resize(std::max<qsizetype>(1, heldAtFarthest(start, pins, room.size())));
+    if (const auto nearest = fitted(start, pins, room))
+        return *nearest;
+    // Not even one pin fits the room: the nearest then lies in the middle.
+    MapViewpoint centred = start;
+    centred.panBy(centred.middle() - centred.toView(pins.first().world));
+    return centred;
 }
 
 } // namespace tirvo

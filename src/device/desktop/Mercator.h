@@ -56,4 +56,17 @@ private:
     QSizeF m_size{0, 0};
 };
 
+/// A marker on the world, and what its icon covers around that point, in view pixels.
+struct WorldPin
+{
+    QPointF world;
+    QRectF icon;
+};
+
+/// Where a map looks to show `pins` whole within `room`, a rectangle of its view: where `start`
+/// does, there; else centred on them, drawn back from the start's level a level at a time only as
+/// far as it must. Where no level holds them all, as a stray record far from the rest would leave
+/// none in sight, it shows so as many as one level holds of those nearest to where `start` looks.
+MapViewpoint sightOf(const MapViewpoint& start, QList<WorldPin> pins, const QRectF& room);
+
 } // namespace tirvo

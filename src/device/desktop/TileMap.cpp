@@ -63,26 +63,13 @@ void TileMap::setMarkerZ(const QString& id, int z)
 
 void TileMap::showMarkers()
 {
+    QList<WorldPin> pins;
+    for (const Pin& pin : m_pins)
+        pins += WorldPin{pin.world, pin.view.bounds()};
     const QRectF room = QRectF({}, m_view.item()->size())
                             .adjusted(InfoMargin, InfoMargin, -InfoMargin, -InfoMargin);
-    const auto inside = [&] { return room.contains(markersInView()); };
-    if (markersInView().isEmpty() || inside())
-        return;
-    for (double zoom = m_viewpoint.zoom(); zoom >= MapViewpoint::FarthestZoom; --zoom) {
-        m_viewpoint.zoomBy(std::exp2(zoom - m_viewpoint.zoom()), m_viewpoint.middle());
-        m_viewpoint.panBy(m_viewpoint.middle() - markersInView().center());
-        if (inside())
-            break;
-    }
+    m_viewpoint = sightOf(m_viewpoint, std::move(pins), room);
     layOut();
-}
-
-QRectF TileMap::markersInView() const
-{
-    QRectF spread;
-    for (const Pin& pin : m_pins)
-        spread |= pin.view.bounds().translated(m_viewpoint.toView(pin.world));
-    return spread;
 }
 
 std::function<void(double)> TileMap::pinchHandler()

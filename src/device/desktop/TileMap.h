@@ -41,8 +41,6 @@ private:
     /// Runs `step` on each of the next few frames.
     void glide(Action step);
     void layOut();
-    /// Where the markers lie in view, with their icons; empty without any.
-    QRectF markersInView() const;
     void place(const Clip& clip, QPointF world) const;
 
     Stage& m_stage;
