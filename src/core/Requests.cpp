@@ -9,21 +9,20 @@ Requests::Requests(Server& server, Dialogs& dialogs)
 Requests::Id Requests::begin(Step step, Counted counted, GaveUp gaveUp)
 {
     const Id id = ++m_issued;
-    if (step.name.isEmpty())
-        step.name = QString("#%1").arg(id);
-
-    // The member has sent something else for the step: what the older requests carried is no
-    // longer theirs.
-    StepState& state = m_steps[step.name];
-    std::vector<Id> replaced;
-    for (const auto& [older, request] : m_requests) {
-        if (request.step.name == step.name && request.step.carried != step.carried)
-            replaced.push_back(older);
+    if (!step.name.isEmpty()) {
+        // The member has sent something else for the step: what the older requests carried is no
+        // longer theirs.
+        std::vector<Id> replaced;
+        for (const auto& [older, request] : m_requests) {
+            if (request.step.name == step.name && request.step.carried != step.carried)
+                replaced.push_back(older);
+        }
+        for (const Id older : replaced)
+            end(older);
+        StepState& state = m_steps[step.name];
+        state.carried = step.carried;
+        state.newest = id;
     }
-    for (const Id older : replaced)
-        end(older);
-    state.carried = step.carried;
-    state.newest = id;
 
     Request& request = m_requests[id];
     if (step.shown == Shown::Progress) {
@@ -72,7 +71,7 @@ void Requests::replied(Id id, const Form& reply)
     m_requests.erase(found);
     if (answered.wait)
         m_waits.DIALOG_UNLOADING(*answered.wait);
-    if (!answered.step.settles || answered.step.settles(reply))
+    if (!answered.step.name.isEmpty() && (!answered.step.settles || answered.step.settles(reply)))
         settle(answered.step.name);
     fire(answered.counted, id, reply);
 }
@@ -84,7 +83,8 @@ void Requests::failed(Id id)
     if (found == m_requests.end())
         return;
     // A newer one of the step carries the same, and is still on its way.
-    if (m_steps.at(found->second.step.name).newest != id)
+    const QString& step = found->second.step.name;
+    if (!step.isEmpty() && m_steps.at(step).newest != id)
         return end(id);
     const Request request = std::move(found->second);
     m_requests.erase(found);
@@ -97,6 +97,9 @@ void Requests::failed(Id id)
 
 bool Requests::counts(Id id, const Request& request) const
 {
+    // A step of its own has no other request.
+    if (request.step.name.isEmpty())
+        return true;
     const StepState& state = m_steps.at(request.step.name);
     return id > state.settledUpTo && request.step.carried == state.carried;
 }

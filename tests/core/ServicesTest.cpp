@@ -1,7 +1,7 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
 #include "core/Formats.h"
-#include "core/Waits.h"
+#include "core/Requests.h"
 #include "support/AppTest.h"
 
 namespace tirvo {
@@ -113,6 +113,78 @@ TEST_F(Services, AReplyThatCarriesNothingGivesUpAtOnce)
     frames(3600);
     choose("Close");
     EXPECT_FALSE(app().dialog());
+}
+
+/// Two requests of one step, what each carried, and the replies in the order they come: which
+/// verdicts the sender hears.
+TEST_F(Services, OnlyARequestThatStillAnswersItsStepIsHeardAndOnlyOnce)
+{
+    struct Case
+    {
+        const char* road;
+        QString first, second;                  ///< what each carried
+        QList<std::pair<int, QString>> replies; ///< which request, and its `ret`
+        QStringList heard;
+    };
+    const Case cases[] = {
+        {"replaced, the older answers late", "A", "B", {{1, "1"}, {0, "1"}}, {"1:1"}},
+        {"replaced, the older answers first", "A", "B", {{0, "1"}, {1, "-1"}}, {"1:-1"}},
+        {"sent again, an acceptance settles", "A", "A", {{0, "1"}, {1, "-1"}}, {"0:1"}},
+        {"sent again, refusals do not", "A", "A", {{1, "-1"}, {0, "1"}}, {"1:-1", "0:1"}},
+        {"one step of its own each", "", "", {{1, "1"}, {0, "1"}}, {"1:1", "0:1"}},
+    };
+    for (const Case& road : cases) {
+        SCOPED_TRACE(road.road);
+        Requests requests(core().server, core().dialogs);
+        QStringList heard;
+        QList<Requests::Id> sent;
+        for (const QString& carried : {road.first, road.second}) {
+            const Requests::Step step{
+                .name = road.first.isEmpty() ? "" : "step",
+                .carried = carried,
+                .shown = Requests::Shown::Nothing,
+                .settles = [](const Form& reply) { return reply["ret"] == "1"; }};
+            sent += requests.postCore(
+                step, CoreMode::RegisterPhone, {}, [&](Requests::Id id, const Form& reply) {
+                    heard += QString("%1:%2").arg(sent.indexOf(id)).arg(reply["ret"]);
+                });
+        }
+        // The fake answers the oldest waiting post first, so the index shifts as they go.
+        int answered = 0;
+        for (const auto& [which, ret] : road.replies) {
+            server.reply(1002, {{"ret", ret}}, which > 0 && answered == 0 ? 1 : 0);
+            ++answered;
+            net();
+        }
+        EXPECT_EQ(heard, road.heard);
+        EXPECT_FALSE(requests.pending());
+    }
+}
+
+TEST_F(Services, AFailedPostOrAReplyThatCarriesNothingGivesUpOnce)
+{
+    Requests requests(core().server, core().dialogs);
+    int gaveUp = 0;
+    const auto send = [&] {
+        return requests.postCore({}, CoreMode::Redeem, {}, {}, [&](auto) { ++gaveUp; });
+    };
+    send();
+    server.fail(8001);
+    net();
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    EXPECT_EQ(gaveUp, 1);
+    choose("Close");
+
+    const Requests::Id late = send();
+    frames(1800);
+    EXPECT_EQ(gaveUp, 2);
+    choose("Close");
+    EXPECT_TRUE(requests.pending(late));
+    server.reply(8001, {});
+    net();
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(gaveUp, 2);
+    EXPECT_FALSE(requests.pending());
 }
 
 TEST_F(Services, APictureIsDownloadedOnceAndStoredAsPng)
