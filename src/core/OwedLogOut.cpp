@@ -27,7 +27,7 @@ bool OwedLogOut::owed() const
 
 bool OwedLogOut::owe()
 {
-    return m_storage.rename(Ready, Note) || m_storage.write(Note, "1");
+    return (m_storage.exists(Ready) && m_storage.rename(Ready, Note)) || m_storage.write(Note, "1");
 }
 
 void OwedLogOut::send(Ended ended)
