@@ -358,9 +358,7 @@ TEST_F(LogOutTest, NoClockPutBackLetsTheLastMembersFilesCount)
     for (const auto& [fault, from, failing] : faults) {
         for (const auto& [when, afterwards] : clocks) {
             SCOPED_TRACE(std::string(fault) + ", clock put back " + when);
-            const auto putBack = [this] {
-                phone().clock.set(phone().clock.now().addSecs(-22));
-            };
+            const auto putBack = [this] { phone().clock.set(phone().clock.now().addSecs(-22)); };
             server.answer(3, memberCard());
             startAsMember();
             ASSERT_TRUE(cacheFile("card"));

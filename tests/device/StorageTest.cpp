@@ -138,7 +138,9 @@ void expectKept(const QString& path)
     QFile file(path);
     ASSERT_TRUE(file.open(QFile::ReadOnly)) << qPrintable(path);
     EXPECT_EQ(file.readAll(), "kept") << qPrintable(path);
-    struct stat status {};
+    struct stat status
+    {
+    };
     stat(qPrintable(path), &status);
     EXPECT_EQ(status.st_mode & 0777, 0640) << qPrintable(path);
     EXPECT_EQ(file.fileTime(QFile::FileModificationTime),
@@ -201,7 +203,8 @@ TEST_F(Folder, ARemovalLeavesWhatItCannotRemoveAsItWas)
     chmod(qPrintable(disk.filePath("deep/home/QV")), 0555);
     const auto removeInVain = [&] {
         // Nothing is read-only to root, and only the owner may change a mode.
-        if (geteuid() == 0 && (chown(qPrintable(secret), Nobody, Nobody) != 0 || setuid(Nobody) != 0))
+        if (geteuid() == 0 &&
+            (chown(qPrintable(secret), Nobody, Nobody) != 0 || setuid(Nobody) != 0))
             _exit(1);
         storage.remove("QV");
         _exit(storage.exists("QV/link") ? 0 : 1);
@@ -209,7 +212,9 @@ TEST_F(Folder, ARemovalLeavesWhatItCannotRemoveAsItWas)
     EXPECT_EXIT(removeInVain(), testing::ExitedWithCode(0), "");
     chmod(qPrintable(disk.filePath("deep/home/QV")), 0700);
 
-    struct stat status {};
+    struct stat status
+    {
+    };
     stat(qPrintable(secret), &status);
     EXPECT_EQ(status.st_mode & 0777, 0400);
 }

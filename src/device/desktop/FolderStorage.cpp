@@ -28,7 +28,9 @@ QByteArray native(const QString& place)
 /// What is at a place itself, links not followed.
 std::optional<mode_t> kindAt(const QString& place)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (lstat(native(place).constData(), &status) != 0)
         return std::nullopt;
     return status.st_mode & S_IFMT;
@@ -69,7 +71,8 @@ QString randomTag()
 bool writeAll(int file, const QByteArray& bytes)
 {
     for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t written =
+            ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0 && errno != EINTR)
             return false;
         done += std::max<ssize_t>(written, 0);
@@ -178,12 +181,11 @@ void FolderStorage::tidy(const QString& path)
     if (!place)
         return;
     const QFileInfo file(*place);
-    const QRegularExpression leftover(
-        QString("\\A%1\\.[A-Za-z0-9]{%2}\\z")
-            .arg(QRegularExpression::escape(file.fileName()))
-            .arg(TagLength));
-    for (const QString& name : QDir(file.path()).entryList(QDir::Files | QDir::Hidden |
-                                                           QDir::System)) {
+    const QRegularExpression leftover(QString("\\A%1\\.[A-Za-z0-9]{%2}\\z")
+                                          .arg(QRegularExpression::escape(file.fileName()))
+                                          .arg(TagLength));
+    for (const QString& name :
+         QDir(file.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (leftover.match(name).hasMatch())
             unlink(native(file.path() + u'/' + name).constData());
     }
