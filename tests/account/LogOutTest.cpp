@@ -458,6 +458,30 @@ TEST_F(LogOutTest, WhatANoteCutShortLeftIsRemovedAtTheNextStart)
         EXPECT_TRUE(QFileInfo::exists(home() + '/' + name)) << qPrintable(name);
 }
 
+TEST_F(LogOutTest, AFreshStartOfAnEarlierVersionStillHolds)
+{
+    startAsMember();
+    const QDateTime written = phone().clock.now();
+    quit();
+    const auto date = [](const QString& path, const QDateTime& time) {
+        QFile file(path);
+        return file.open(QFile::ReadWrite) && file.setFileTime(time, QFile::FileModificationTime);
+    };
+    // It knew the fresh start by the time of its note: her card is from before, the menu after.
+    ASSERT_TRUE(date(home() + "/QV/Caches/card.cache", written.addSecs(-20)));
+    ASSERT_TRUE(QFile(home() + "/caches-since").open(QFile::WriteOnly));
+    ASSERT_TRUE(date(home() + "/caches-since", written.addSecs(-10)));
+
+    restart({{"online", false}});
+    EXPECT_TRUE(onStage("m2")) << "the menu counts";
+    EXPECT_FALSE(shows("1,250")) << "her card does not";
+    EXPECT_FALSE(QFileInfo::exists(home() + "/caches-since"));
+
+    restart({{"online", false}});
+    EXPECT_TRUE(onStage("m2"));
+    EXPECT_FALSE(shows("1,250")) << "nor at the next start";
+}
+
 TEST_F(LogOutTest, WhileALogOutIsOwedNothingIsAskedByTheDeviceIdNorKeptAfterwards)
 {
     startAsMember();
