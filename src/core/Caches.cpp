@@ -9,9 +9,12 @@
 namespace tirvo {
 namespace {
 
-/// Its own time is the last fresh start's. It lies beside the storage folder, so that a folder
-/// which could not be deleted whole cannot take it along.
-const QString FreshStart = "caches-since";
+/// What the storage folder held at the last fresh start, a line for each file: its time in
+/// milliseconds, a space and its path. It lies beside the storage folder, so that a folder which
+/// could not be deleted whole cannot take it along.
+const QString StaleList = "caches-stale";
+/// The form of an earlier version, whose own time was the last fresh start's.
+const QString OldFreshStart = "caches-since";
 
 QString fileOf(const QString& name)
 {
@@ -30,9 +33,14 @@ qint64 nearestSecond(const QDateTime& time)
 
 } // namespace
 
-Caches::Caches(Storage& storage, const Clock& clock)
-    : m_storage(storage), m_clock(clock), m_since(storage.modified(FreshStart))
-{}
+Caches::Caches(Storage& storage, const Clock& clock) : m_storage(storage), m_clock(clock)
+{
+    m_storage.tidy(StaleList);
+    if (m_storage.exists(StaleList))
+        readStale();
+    else if (m_storage.exists(OldFreshStart))
+        takeOldFreshStart();
+}
 
 void Caches::SAVECACHE(const QString& name, const QString& text)
 {
@@ -101,23 +109,80 @@ bool Caches::FILEMODCHK(const QString& filename, double timestamp) const
 void Caches::startAfresh()
 {
     ++m_era;
-    m_since = m_clock.now();
-    // Where even this can't be stored, the fresh start holds for this run.
-    m_storage.write(FreshStart, {});
+    markAllStale();
+    storeStale();
 }
 
 void Caches::eraseAll()
 {
-    startAfresh();
+    // First, so that the list has only what could not be deleted, and room to be written in.
     m_storage.remove(PREFIX);
+    startAfresh();
 }
 
+/// A file is the one that was there at the fresh start while it has the same time. A write gives
+/// it the clock's time, which is another one even where the clock was put back, except by a chance
+/// of a millisecond, and then it only counts as missing.
 std::optional<QDateTime> Caches::modified(const QString& filename) const
 {
     const auto time = m_storage.modified(pathOf(filename));
-    if (time && m_since && *time < *m_since)
+    const auto stale = m_stale.constFind(filename);
+    if (time && stale != m_stale.cend() && *stale == time->toMSecsSinceEpoch())
         return std::nullopt;
     return time;
+}
+
+void Caches::readStale()
+{
+    const auto list = m_storage.read(StaleList);
+    if (!list) {
+        // Whatever it said, what is there now was there then.
+        markAllStale();
+        return;
+    }
+    for (const QByteArray& line : list->split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        bool number = false;
+        const qint64 time = line.left(std::max<qsizetype>(space, 0)).toLongLong(&number);
+        if (number && space + 1 < line.size())
+            m_stale.insert(QString::fromUtf8(line.mid(space + 1)), time);
+    }
+}
+
+/// A file older than the fresh start of an earlier version was there before it. The clock may
+/// have been put back since, but that is all the earlier version knew.
+void Caches::takeOldFreshStart()
+{
+    const auto since = m_storage.modified(OldFreshStart);
+    if (!since) {
+        markAllStale();
+    } else {
+        for (const QString& file : m_storage.files(PREFIX)) {
+            const auto time = m_storage.modified(pathOf(file));
+            if (time && *time < *since)
+                m_stale.insert(file, time->toMSecsSinceEpoch());
+        }
+    }
+    storeStale();
+}
+
+void Caches::markAllStale()
+{
+    m_stale.clear();
+    for (const QString& file : m_storage.files(PREFIX)) {
+        if (const auto time = m_storage.modified(pathOf(file)))
+            m_stale.insert(file, time->toMSecsSinceEpoch());
+    }
+}
+
+/// Where even this can't be stored, the fresh start holds for this run.
+void Caches::storeStale()
+{
+    QByteArray list;
+    for (auto file = m_stale.cbegin(); file != m_stale.cend(); ++file)
+        list += QByteArray::number(file.value()) + ' ' + file.key().toUtf8() + '\n';
+    if (m_storage.write(StaleList, list) && m_storage.exists(OldFreshStart))
+        m_storage.remove(OldFreshStart);
 }
 
 /// A missing file's nothing compares as older than any time.

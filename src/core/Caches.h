@@ -3,6 +3,8 @@
 #include "device/Storage.h"
 #include "device/System.h"
 
+#include <QHash>
+
 namespace tirvo {
 
 /// The folder that holds everything the app stores.
@@ -43,7 +45,8 @@ public:
 
     /// From now on nothing stored so far counts, as if it had been deleted, and nothing asked for
     /// so far is to be stored: for a log-out, a log-in and a sign-up, which must leave nothing of
-    /// the last member in sight even where storage fails to delete it.
+    /// the last member in sight even where storage fails to delete it. The clock plays no part:
+    /// a file counts again only once it has been written anew.
     void startAfresh();
     /// Moves on at every fresh start.
     int era() const { return m_era; }
@@ -54,10 +57,16 @@ private:
     std::optional<QDateTime> modified(const QString& filename) const;
     std::optional<qint64> secondModified(const QString& filename) const;
 
+    void readStale();
+    void takeOldFreshStart();
+    /// Every file that the storage folder holds now.
+    void markAllStale();
+    void storeStale();
+
     Storage& m_storage;
     const Clock& m_clock;
-    /// The last fresh start, which outlives the storage folder.
-    std::optional<QDateTime> m_since;
+    /// What the storage folder held at the last fresh start: each file with its time of then.
+    QHash<QString, qint64> m_stale;
     int m_era = 0;
 };
 

@@ -44,7 +44,9 @@ void Handshake::checkconfig()
 /// left, so that its answer to the handshake cannot let them in again.
 void Handshake::settleLogOut()
 {
-    m_kit.network.setTimeout([this] { configchecknet(); });
+    // An answer that does not come in time is no better than a refusal: the log-out stays on its
+    // way, and whoever logs in next waits for it.
+    m_kit.network.setTimeout([this] { logOutEnded(OwedLogOut::Outcome::Refused); });
     // A try after a time-out waits for the same answer, and takes over from the one before.
     m_settling.renew();
     m_owedLogOut.send(m_settling.guard([this](auto outcome) { logOutEnded(outcome); }));
@@ -56,6 +58,7 @@ void Handshake::logOutEnded(OwedLogOut::Outcome outcome)
     if (outcome == OwedLogOut::Outcome::Refused) {
         // The server may still take the phone for the member who left, so it is not asked whose
         // it is: the welcome buttons are offered, and a login or sign-up tells it again first.
+        m_settling.renew();
         m_kit.network.ReloadHide();
         m_member.firstrun = true;
         m_firstScreen.welcome();

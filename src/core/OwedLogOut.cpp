@@ -6,8 +6,19 @@ namespace tirvo {
 namespace {
 
 const QString Note = "logout-owed";
+/// The note before it is due, which needs no more room to become it.
+const QString Ready = "logout-ready";
 
 } // namespace
+
+OwedLogOut::OwedLogOut(Storage& storage, Server& server) : m_storage(storage), m_server(server)
+{
+    // What a write cut short left beside them belongs to nobody.
+    for (const QString& file : {Note, Ready})
+        m_storage.tidy(file);
+    if (!owed())
+        setAside();
+}
 
 bool OwedLogOut::owed() const
 {
@@ -16,7 +27,7 @@ bool OwedLogOut::owed() const
 
 bool OwedLogOut::owe()
 {
-    return m_storage.write(Note, "1");
+    return (m_storage.exists(Ready) && m_storage.rename(Ready, Note)) || m_storage.write(Note, "1");
 }
 
 void OwedLogOut::send(Ended ended)
@@ -34,6 +45,13 @@ void OwedLogOut::send(Ended ended)
 void OwedLogOut::settle()
 {
     m_storage.remove(Note);
+    setAside();
+}
+
+void OwedLogOut::setAside()
+{
+    if (!m_storage.exists(Ready))
+        m_storage.write(Ready, "1");
 }
 
 void OwedLogOut::end(Outcome outcome)

@@ -20,12 +20,12 @@ public:
     enum class Outcome { Answered, Refused };
     using Ended = std::function<void(Outcome)>;
 
-    OwedLogOut(Storage& storage, Server& server) : m_storage(storage), m_server(server) {}
+    OwedLogOut(Storage& storage, Server& server);
 
     /// A note in any form counts, even one that cannot be read.
     bool owed() const;
     /// Notes the debt, whole, before anything of the member is deleted. False when it could not be
-    /// noted.
+    /// noted. A full disk does not stop it while the room set aside for it is there.
     [[nodiscard]] bool owe();
     /// Tells the server, or, while that is on its way, waits for the same answer. An answer
     /// settles the debt.
@@ -36,6 +36,8 @@ public:
 
 private:
     void end(Outcome outcome);
+    /// Keeps the note ready while nothing is owed, so that noting the debt takes only a new name.
+    void setAside();
 
     Storage& m_storage;
     Server& m_server;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace tirvo {
 namespace {
@@ -18,10 +19,17 @@ std::optional<QString> baseUrl(const QString& text)
     return text.endsWith(u'/') ? text : text + u'/';
 }
 
+/// A folder that files can be written in, or one that can be made where files can: it is made at
+/// the first write. The check leaves nothing behind.
 std::optional<QString> folder(const QString& text)
 {
     const QFileInfo place(text);
     if (place.exists() && !place.isDir())
+        return std::nullopt;
+    QString nearest = place.absoluteFilePath();
+    while (!QFileInfo::exists(nearest))
+        nearest = QFileInfo(nearest).absolutePath();
+    if (!QFileInfo(nearest).isDir() || !QTemporaryDir(nearest + "/.tirvo-XXXXXX").isValid())
         return std::nullopt;
     return place.absoluteFilePath();
 }
@@ -84,7 +92,8 @@ std::variant<Settings, Settings::Complaint> Settings::read(const QProcessEnviron
     Settings settings;
     take(settings.SERVERPATH, "TIRVO_SERVER", defaults::Server, baseUrl,
          "an https URL, or an http URL of this machine");
-    take(settings.home, "TIRVO_HOME", dataFolder + "/tirvo", folder, "a folder");
+    take(settings.home, "TIRVO_HOME", dataFolder + "/tirvo", folder,
+         "a folder that can be written");
     take(settings.tables, "TIRVO_TABLES", defaults::Tables, ScramblerTables::parse,
          "four tables of 10 distinct symbols and one of 20, joined by commas");
     take(settings.tiles, "TIRVO_TILES", settings.SERVERPATH + "Tiles/{z}/{x}/{y}.png", tilePattern,

@@ -2,13 +2,15 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace tirvo {
 
-/// A folder that only the user can read. Paths are relative to it; one that would lead out of it
-/// names no file.
+/// A folder that only the user can read. Paths are relative to it; one that would lead out of it,
+/// or through a link, names no file. A link where a file would be is never followed: it is replaced
+/// by a write or a rename, and removed by a removal.
 class Storage
 {
 public:
@@ -25,6 +27,13 @@ public:
     virtual bool exists(const QString& path) const = 0;
     /// Deletes a file, or a folder with all it holds. Failures are ignored.
     virtual void remove(const QString& path) = 0;
+    /// Gives a file another name, replacing what has that one, whole or not at all. It needs no
+    /// new room, so it goes through where a write would not, on a full disk.
+    virtual bool rename(const QString& from, const QString& to) = 0;
+    /// The files under a folder, at any depth, as paths relative to that folder.
+    virtual QStringList files(const QString& folder) const = 0;
+    /// Removes what writes of this file that were cut short have left beside it.
+    virtual void tidy(const QString& path) = 0;
 };
 
 } // namespace tirvo

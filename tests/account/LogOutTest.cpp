@@ -139,23 +139,24 @@ TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
     server.serve(portrait(), tinyPng());
     server.forgetRequests();
     restart();
+    settle();
     EXPECT_EQ(server.modes(), QList{2003}) << "the log-out goes first, and again";
-    EXPECT_EQ(dialog().title, "No internet connection");
-    EXPECT_TRUE(showsNothingOfMali());
-
-    choose("Close");
-    seconds(10);
-    EXPECT_EQ(server.modes(), QList{2003}) << "it is not sent again while it waits";
-    heardLogOut = true;
-    server.holdFile(portrait());
-    server.reply(2003, Answered);
-    seconds(4);
-    EXPECT_EQ(server.modes(), (QList{2003, 0})) << "one handshake";
+    // The start's patience has run out while it is on its way, as if it had been refused.
     EXPECT_FALSE(app().dialog());
     EXPECT_TRUE(shows("Log in"));
     EXPECT_TRUE(showsNothingOfMali());
 
+    seconds(40);
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(server.modes(), QList{2003}) << "it is not sent again while it waits";
     logInAsSomeoneElse();
+    EXPECT_EQ(server.modes(), QList{2003}) << "the log-in waits for the same answer";
+    heardLogOut = true;
+    server.holdFile(portrait());
+    server.reply(2003, Answered);
+    seconds(3);
+    EXPECT_EQ(server.modes().mid(0, 3), (QList{2003, 1001, 0}));
+    EXPECT_FALSE(app().dialog());
     EXPECT_TRUE(shows("Niran"));
     EXPECT_EQ(view("pf.imgplace").children, 0) << "the picture that came before the log-out";
     EXPECT_FALSE(phone().privateStorage.read("QV/CachesImg/Profile/pf.img"));
@@ -384,6 +385,141 @@ TEST_F(LogOutTest, WhatCouldNotBeDeletedNeverShowsToTheNextMember)
         quit();
         QDir(home()).removeRecursively();
     }
+}
+
+TEST_F(LogOutTest, NoClockPutBackLetsTheLastMembersFilesCount)
+{
+    using Failing = FaultyStorage::Failing;
+    const std::tuple<const char*, int, Failing> faults[] = {
+        {"nothing can be deleted", 1, Failing::Removals},
+        {"nothing can be stored or deleted after the note", 2, Failing::Everything}};
+    // Put back after the log-out, or before it, which dates her files in the future.
+    const std::pair<const char*, bool> clocks[] = {{"after", true}, {"before", false}};
+    for (const auto& [fault, from, failing] : faults) {
+        for (const auto& [when, afterwards] : clocks) {
+            SCOPED_TRACE(std::string(fault) + ", clock put back " + when);
+            const auto putBack = [this] { phone().clock.set(phone().clock.now().addSecs(-22)); };
+            server.answer(3, memberCard());
+            startAsMember();
+            ASSERT_TRUE(cacheFile("card"));
+            if (!afterwards)
+                putBack();
+            faultyStorage().failFrom(from, failing);
+            server.answer(2003, Answered);
+            logOut();
+            settle();
+            if (afterwards)
+                putBack();
+
+            server.forgetRequests();
+            logInAsSomeoneElse();
+            EXPECT_TRUE(server.modes().contains(3)) << "her card serves in place of his";
+            EXPECT_TRUE(shows("Niran"));
+            EXPECT_FALSE(shows("Mali"));
+            EXPECT_EQ(qrOnStage(), "M0899999999");
+            quit();
+            QDir(home()).removeRecursively();
+        }
+    }
+}
+
+TEST_F(LogOutTest, AFullDiskDoesNotKeepTheMemberIn)
+{
+    startAsMemberUntilLoggedOut();
+    faultyStorage().failFrom(1, FaultyStorage::Failing::Writes);
+    answerLogOuts();
+    logOut();
+    settle();
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(server.posted(2003).size(), 1);
+    EXPECT_FALSE(anythingStored()) << "the caches make room";
+    EXPECT_TRUE(shows("Log in"));
+    EXPECT_TRUE(showsNothingOfMali());
+
+    server.forgetRequests();
+    restart();
+    EXPECT_EQ(server.modes(), QList{0}) << "nothing is owed";
+    EXPECT_TRUE(shows("Log in"));
+}
+
+TEST_F(LogOutTest, NothingOutsideTheFolderIsTouchedThroughALink)
+{
+    const QString outside = looseFile("outside", "kept");
+    QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    const QDateTime dated(QDate(2020, 1, 2), QTime(3, 4, 5));
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QFile::ReadWrite) &&
+                    file.setFileTime(dated, QFile::FileModificationTime));
+    }
+    const QFile::Permissions mode = QFile::permissions(outside);
+    const QString outsideFolder = QFileInfo(outside).path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(outsideFolder));
+    ASSERT_TRUE(QDir().mkpath(home()));
+    for (const char* name : {"caches-since", "caches-stale", "logout-ready"})
+        ASSERT_TRUE(QFile::link(outside, home() + '/' + name)) << name;
+    ASSERT_TRUE(QFile::link(outsideFolder, home() + "/QV"));
+
+    startAsMember();
+    server.answer(2003, Answered);
+    logOut();
+    settle();
+    logInAsSomeoneElse();
+    logOut();
+    settle();
+    restart();
+
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
+    EXPECT_EQ(file.permissions(), mode);
+    EXPECT_EQ(file.fileTime(QFile::FileModificationTime), dated);
+    EXPECT_EQ(QDir(outsideFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+TEST_F(LogOutTest, WhatANoteCutShortLeftIsRemovedAtTheNextStart)
+{
+    startAsMember();
+    quit();
+    const QStringList leftovers = {"logout-owed.Ab12Cd", "logout-ready.xY9zQ0",
+                                   "caches-stale.QqRr00"};
+    const QStringList others = {"logout-owed.bak", "photo.Ab12Cd", "QV.Ab12Cd"};
+    for (const QString& name : leftovers + others)
+        ASSERT_TRUE(QFile(home() + '/' + name).open(QFile::WriteOnly)) << qPrintable(name);
+
+    server.forgetRequests();
+    restart();
+    EXPECT_EQ(server.modes().first(), 0) << "none of them is the note";
+    EXPECT_TRUE(shows("Mali"));
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(home() + '/' + name)) << qPrintable(name);
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(home() + '/' + name)) << qPrintable(name);
+}
+
+TEST_F(LogOutTest, AFreshStartOfAnEarlierVersionStillHolds)
+{
+    startAsMember();
+    const QDateTime written = phone().clock.now();
+    quit();
+    const auto date = [](const QString& path, const QDateTime& time) {
+        QFile file(path);
+        return file.open(QFile::ReadWrite) && file.setFileTime(time, QFile::FileModificationTime);
+    };
+    // It knew the fresh start by the time of its note: her card is from before, the menu after.
+    ASSERT_TRUE(date(home() + "/QV/Caches/card.cache", written.addSecs(-20)));
+    ASSERT_TRUE(QFile(home() + "/caches-since").open(QFile::WriteOnly));
+    ASSERT_TRUE(date(home() + "/caches-since", written.addSecs(-10)));
+
+    restart({{"online", false}});
+    EXPECT_TRUE(onStage("m2")) << "the menu counts";
+    EXPECT_FALSE(shows("1,250")) << "her card does not";
+    EXPECT_FALSE(QFileInfo::exists(home() + "/caches-since"));
+
+    restart({{"online", false}});
+    EXPECT_TRUE(onStage("m2"));
+    EXPECT_FALSE(shows("1,250")) << "nor at the next start";
 }
 
 TEST_F(LogOutTest, WhileALogOutIsOwedNothingIsAskedByTheDeviceIdNorKeptAfterwards)

@@ -1,7 +1,11 @@
 #include "core/Settings.h"
 #include "support/Printers.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace tirvo {
 namespace {
@@ -27,6 +31,8 @@ TEST(Settings, ABadOneIsNamed)
         {"TIRVO_SERVER", "http://127.0.0.1.shop.test/"},
         {"TIRVO_SERVER", "file:///etc/"},
         {"TIRVO_HOME", "/dev/null"},
+        {"TIRVO_HOME", "/proc"},
+        {"TIRVO_HOME", "/proc/tirvo/home"},
         {"TIRVO_TABLES", "abcdefghij,ABCDEFGHIJ"},
         {"TIRVO_TABLES", "aacdefghij,ABCDEFGHIJ,abcdefghij,ABCDEFGHIJ,abcdefghijklmnopqrst"},
         {"TIRVO_TILES", "https://tiles.test/{z}/{x}.png"},
@@ -40,6 +46,27 @@ TEST(Settings, ABadOneIsNamed)
         const auto* complaint = std::get_if<Settings::Complaint>(&result);
         EXPECT_TRUE(complaint && complaint->line.startsWith(name + ' ')) << qPrintable(value);
     }
+}
+
+TEST(Settings, AHomeMustBeOneThatCanBeWritten)
+{
+    const QTemporaryDir disk;
+    const QString kept = disk.filePath("kept");
+    ASSERT_TRUE(QDir().mkdir(kept));
+    QFile::setPermissions(kept, QFile::ReadOwner | QFile::ExeOwner);
+    // Nothing is read-only to root.
+    const bool limited = geteuid() != 0;
+    for (const QString& home : {kept, kept + "/tirvo"}) {
+        const auto result = readWith("TIRVO_HOME", home);
+        EXPECT_EQ(std::holds_alternative<Settings::Complaint>(result), limited) << qPrintable(home);
+    }
+    for (const QString& home : {disk.path(), disk.filePath("deep/tirvo")}) {
+        EXPECT_TRUE(std::holds_alternative<Settings>(readWith("TIRVO_HOME", home)));
+        EXPECT_FALSE(QFileInfo::exists(disk.filePath("deep"))) << "nothing is made yet";
+    }
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"kept"});
+    QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 } // namespace

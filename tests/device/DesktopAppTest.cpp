@@ -28,5 +28,15 @@ TEST(DesktopApp, PrintsNothingWhenItsLibrariesComplain)
     EXPECT_EQ(app.readAll().toStdString(), "");
 }
 
+TEST(DesktopApp, AHomeThatCannotBeWrittenStopsTheStart)
+{
+    QProcess app;
+    app.setEnvironment({"QT_QPA_PLATFORM=offscreen", "TIRVO_HOME=/proc/tirvo"});
+    app.start(TIRVO_APP, QStringList());
+    ASSERT_TRUE(app.waitForFinished(Patience));
+    EXPECT_NE(app.exitCode(), 0);
+    EXPECT_TRUE(app.readAllStandardError().startsWith("TIRVO_HOME"));
+}
+
 } // namespace
 } // namespace tirvo

@@ -124,6 +124,101 @@ TEST_F(Folder, NoPathLeadsOutOrNamesTheWhole)
     EXPECT_EQ(storage.read("QV/file"), "kept");
 }
 
+/// A file outside the folder, with its own mode and time.
+void makeKept(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write("kept") == 4 && file.flush());
+    ASSERT_TRUE(file.setFileTime({QDate(2020, 1, 2), QTime(3, 4, 5)}, QFile::FileModificationTime));
+    chmod(qPrintable(path), 0640);
+}
+
+void expectKept(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::ReadOnly)) << qPrintable(path);
+    EXPECT_EQ(file.readAll(), "kept") << qPrintable(path);
+    struct stat status
+    {
+    };
+    stat(qPrintable(path), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0640) << qPrintable(path);
+    EXPECT_EQ(file.fileTime(QFile::FileModificationTime),
+              QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+}
+
+TEST_F(Folder, ALinkIsReplacedOrRefusedNeverFollowed)
+{
+    const QString secret = disk.filePath("secret");
+    const QString elsewhere = disk.filePath("elsewhere");
+    makeKept(secret);
+    ASSERT_TRUE(QDir().mkpath(elsewhere + "/Caches"));
+    makeKept(elsewhere + "/Caches/card.cache");
+
+    // A link in the way of a file is replaced; one on the way to it makes the path name nothing.
+    const std::tuple<QString, QString, QString> links[] = {
+        {"note", secret, "note"},
+        {"QV/Caches", elsewhere + "/Caches", "QV/Caches/card.cache"},
+        {"QV", elsewhere, "QV/Caches/card.cache"},
+    };
+    for (const auto& [link, target, file] : links) {
+        SCOPED_TRACE(qPrintable(link));
+        const bool replaced = link == file;
+        storage.write("mine", "1");
+        QDir(disk.filePath("deep/home/QV")).removeRecursively();
+        if (link != "QV")
+            QDir().mkpath(disk.filePath("deep/home/QV"));
+        const QString place = disk.filePath("deep/home/" + link);
+        ASSERT_TRUE(QFile::link(target, place));
+
+        EXPECT_EQ(storage.read(file), std::nullopt);
+        EXPECT_EQ(storage.modified(file), std::nullopt);
+        EXPECT_EQ(storage.exists(file), replaced);
+        EXPECT_EQ(storage.files(link), QStringList());
+        EXPECT_EQ(storage.rename("mine", file), replaced);
+        EXPECT_EQ(storage.write(file, "new"), replaced);
+        storage.tidy(file);
+        storage.remove(file);
+        EXPECT_FALSE(storage.exists(file));
+        storage.remove(link);
+        EXPECT_FALSE(QFileInfo(place).isSymLink()) << "the link itself is removed";
+    }
+
+    expectKept(secret);
+    expectKept(elsewhere + "/Caches/card.cache");
+    EXPECT_EQ(QDir(elsewhere + "/Caches").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"card.cache"});
+}
+
+TEST_F(Folder, ARemovalLeavesWhatItCannotRemoveAsItWas)
+{
+    constexpr uid_t Nobody = 65534;
+    const QString secret = disk.filePath("secret");
+    makeKept(secret);
+    chmod(qPrintable(secret), 0400);
+    storage.write("QV/a", "1");
+    QFile::link(secret, disk.filePath("deep/home/QV/link"));
+    for (const char* path : {"", "deep", "deep/home"})
+        chmod(qPrintable(disk.filePath(path)), 0755);
+    chmod(qPrintable(disk.filePath("deep/home/QV")), 0555);
+    const auto removeInVain = [&] {
+        // Nothing is read-only to root, and only the owner may change a mode.
+        if (geteuid() == 0 &&
+            (chown(qPrintable(secret), Nobody, Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(1);
+        storage.remove("QV");
+        _exit(storage.exists("QV/link") ? 0 : 1);
+    };
+    EXPECT_EXIT(removeInVain(), testing::ExitedWithCode(0), "");
+    chmod(qPrintable(disk.filePath("deep/home/QV")), 0700);
+
+    struct stat status
+    {
+    };
+    stat(qPrintable(secret), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0400);
+}
+
 TEST_F(Folder, TheDeviceIdOutlivesTheAppsFolderAndMendsItself)
 {
     const QString id = deviceId(storage);

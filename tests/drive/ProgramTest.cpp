@@ -14,9 +14,10 @@ namespace {
 class Program : public testing::Test
 {
 protected:
-    void run(const QString& server, const QByteArray& input)
+    void run(const QString& server, const QByteArray& input, const QString& folder = {})
     {
-        process.setEnvironment({"TIRVO_HOME=" + home.path(), "TIRVO_SERVER=" + server});
+        process.setEnvironment(
+            {"TIRVO_HOME=" + (folder.isEmpty() ? home.path() : folder), "TIRVO_SERVER=" + server});
         process.start(TIRVO_DRIVE, QStringList());
         process.write(input);
         process.closeWriteChannel();
@@ -80,6 +81,19 @@ TEST_F(Program, ABadSettingStopsItWithOneLine)
     EXPECT_NE(process.exitCode(), 0);
     EXPECT_TRUE(complaint.startsWith("TIRVO_SERVER"));
     EXPECT_EQ(complaint.count('\n'), 1);
+}
+
+TEST_F(Program, AHomeThatCannotBeWrittenStopsIt)
+{
+    for (const char* folder : {"/proc", "/proc/tirvo"}) {
+        SCOPED_TRACE(folder);
+        run("https://shop.test/", R"(["start"])", folder);
+        const QByteArray complaint = process.readAllStandardError();
+        EXPECT_NE(process.exitCode(), 0);
+        EXPECT_TRUE(complaint.startsWith("TIRVO_HOME")) << complaint.data();
+        EXPECT_EQ(complaint.count('\n'), 1);
+        EXPECT_EQ(process.readAllStandardOutput(), "");
+    }
 }
 
 } // namespace

@@ -55,17 +55,22 @@ Monkey::Monkey(Visit& visit, quint32 seed)
         file.write(tinyPng(Qt::green, {40, 30}));
 }
 
+Monkey::~Monkey()
+{
+    app().phone().storage.forwardTo(nullptr);
+}
+
 void Monkey::step()
 {
     // In thousandths.
     static constexpr Habit Habits[] = {
-        {170, &Monkey::poke},      {130, &Monkey::pressOn}, {20, &Monkey::useTheMenu},
-        {15, &Monkey::fumble},     {15, &Monkey::type},     {5, &Monkey::pinch},
-        {304, &Monkey::wait},      {10, &Monkey::dawdle},   {8, &Monkey::outwait},
-        {8, &Monkey::sendAgain},   {230, &Monkey::receive}, {40, &Monkey::receiveOutOfOrder},
-        {6, &Monkey::loseReply},   {5, &Monkey::turn},      {10, &Monkey::tilt},
-        {6, &Monkey::switchTheme}, {12, &Monkey::scan},     {1, &Monkey::openProfile},
-        {5, &Monkey::logOutOrIn},
+        {170, &Monkey::poke},      {130, &Monkey::pressOn},   {20, &Monkey::useTheMenu},
+        {15, &Monkey::fumble},     {15, &Monkey::type},       {5, &Monkey::pinch},
+        {300, &Monkey::wait},      {10, &Monkey::dawdle},     {8, &Monkey::outwait},
+        {8, &Monkey::sendAgain},   {230, &Monkey::receive},   {40, &Monkey::receiveOutOfOrder},
+        {6, &Monkey::loseReply},   {5, &Monkey::turn},        {10, &Monkey::tilt},
+        {6, &Monkey::switchTheme}, {12, &Monkey::scan},       {1, &Monkey::openProfile},
+        {5, &Monkey::logOutOrIn},  {2, &Monkey::fillTheDisk}, {2, &Monkey::putTheClockBack},
     };
     m_touched = false;
     int roll = m_dice.below(1000);
@@ -338,6 +343,9 @@ void Monkey::logOut()
     constexpr int Steps = 5;
     if (!m_dice.oneIn(3))
         return app().call("LOGOUT");
+    // The phone that the full disk belongs to goes with the restart.
+    app().phone().storage.forwardTo(nullptr);
+    m_fullDisk.reset();
     FaultyStorage storage(app().phone().privateStorage);
     app().phone().storage.forwardTo(&storage);
     const int stop = 1 + m_dice.below(Steps);
@@ -347,6 +355,25 @@ void Monkey::logOut()
     // Only a stop at its first write, the note of the debt, leaves the member in: nothing else has
     // happened yet.
     EXPECT_TRUE(stop == 1 || app().field("INI") == 0) << "stopped at " << stop;
+}
+
+void Monkey::fillTheDisk()
+{
+    ScriptedPhone& phone = app().phone();
+    if (m_fullDisk) {
+        phone.storage.forwardTo(nullptr);
+        m_fullDisk.reset();
+        return;
+    }
+    m_fullDisk = std::make_unique<FaultyStorage>(phone.privateStorage);
+    m_fullDisk->failFrom(1, FaultyStorage::Failing::Writes);
+    phone.storage.forwardTo(m_fullDisk.get());
+}
+
+void Monkey::putTheClockBack()
+{
+    ScriptedClock& clock = app().phone().clock;
+    clock.set(clock.now().addMSecs(-qint64(m_dice.between(1, 120'000))));
 }
 
 testing::AssertionResult showsNoNonsense(ScriptedApp& app)

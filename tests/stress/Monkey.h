@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stress/Dice.h"
+#include "support/FaultyStorage.h"
 #include "tour/Visit.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ class Monkey
 {
 public:
     Monkey(Visit& visit, quint32 seed);
+    /// Leaves the phone with its own disk.
+    ~Monkey();
 
     /// Does one thing of any kind.
     void step();
@@ -56,6 +59,9 @@ private:
     void openProfile();
     void logOutOrIn();
     void logOut();
+    /// The disk fills up, or room is made again.
+    void fillTheDisk();
+    void putTheClockBack();
 
     Visit& m_visit;
     Dice m_dice;
@@ -65,6 +71,8 @@ private:
     QString m_lastChoice;
     /// Whether the server refuses log-outs for the time being.
     bool m_refusingLogOuts = false;
+    /// In front of the phone's folder while the disk is full.
+    std::unique_ptr<FaultyStorage> m_fullDisk;
 };
 
 /// No text on the stage betrays a failed sum or a missing value.

@@ -16,24 +16,36 @@ void FaultyStorage::stopAt(int nth, Action stopped)
 
 bool FaultyStorage::write(const QString& path, const QByteArray& bytes)
 {
-    return step(false) && m_folder.write(path, bytes);
+    return step(Kind::Write) && m_folder.write(path, bytes);
 }
 
 void FaultyStorage::remove(const QString& path)
 {
-    if (step(true))
+    if (step(Kind::Removal))
         m_folder.remove(path);
 }
 
-bool FaultyStorage::step(bool removal)
+bool FaultyStorage::rename(const QString& from, const QString& to)
+{
+    return step(Kind::Removal) && m_folder.rename(from, to);
+}
+
+void FaultyStorage::tidy(const QString& path)
+{
+    if (step(Kind::Removal))
+        m_folder.tidy(path);
+}
+
+bool FaultyStorage::step(Kind kind)
 {
     ++m_steps;
     if (!m_stopped && m_steps == m_stoppingAt) {
         m_stopped = true;
         fire(m_stop);
     }
-    const bool failing =
-        m_failingFrom && m_steps >= *m_failingFrom && (removal || m_failing == Failing::Everything);
+    const bool failing = m_failingFrom && m_steps >= *m_failingFrom &&
+                         (m_failing == Failing::Everything ||
+                          (m_failing == Failing::Writes) == (kind == Kind::Write));
     return !m_stopped && !failing;
 }
 

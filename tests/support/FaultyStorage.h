@@ -6,18 +6,19 @@
 namespace tirvo {
 
 /// Storage in front of a phone's folder that breaks as phones do: it fills up or turns read-only,
-/// or the phone stops the app in the middle of its work. Its writes and removals are counted
-/// together, from 1.
+/// or the phone stops the app in the middle of its work. Its writes, renames, removals and tidying
+/// are counted together, from 1.
 class FaultyStorage : public Storage
 {
 public:
-    /// What fails: everything, as in a store that has turned read-only, or only removals, as where
-    /// something is in the way.
-    enum class Failing { Everything, Removals };
+    /// What fails: everything, as in a store that has turned read-only; only removals and renames,
+    /// as where something is in the way; or only writes, as on a full disk, where what needs no new
+    /// room still goes through.
+    enum class Failing { Everything, Removals, Writes };
 
     explicit FaultyStorage(Storage& folder) : m_folder(folder) {}
 
-    /// From the `nth` on, every write and removal fails, or every removal.
+    /// From the `nth` on, what `failing` says fails.
     void failFrom(int nth, Failing failing = Failing::Everything);
     /// At the `nth` the app is stopped: that one and all that follow do nothing, and `stopped`
     /// runs, to cut off the rest of the phone too.
@@ -37,10 +38,14 @@ public:
     }
     bool exists(const QString& path) const override { return m_folder.exists(path); }
     void remove(const QString& path) override;
+    bool rename(const QString& from, const QString& to) override;
+    QStringList files(const QString& folder) const override { return m_folder.files(folder); }
+    void tidy(const QString& path) override;
 
 private:
+    enum class Kind { Write, Removal };
     /// Counts one more; whether it may go through.
-    bool step(bool removal);
+    bool step(Kind kind);
 
     Storage& m_folder;
     int m_steps = 0;

@@ -115,6 +115,12 @@ public:
     }
     bool exists(const QString& path) const override { return m_real->exists(path); }
     void remove(const QString& path) override { m_real->remove(path); }
+    bool rename(const QString& from, const QString& to) override
+    {
+        return m_real->rename(from, to);
+    }
+    QStringList files(const QString& folder) const override { return m_real->files(folder); }
+    void tidy(const QString& path) override { m_real->tidy(path); }
 
     /// With nothing, the folder again.
     void forwardTo(Storage* real) { m_real = real ? real : &m_folder; }

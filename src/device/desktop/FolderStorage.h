@@ -17,6 +17,9 @@ public:
     std::optional<QDateTime> modified(const QString& path) const override;
     bool exists(const QString& path) const override;
     void remove(const QString& path) override;
+    bool rename(const QString& from, const QString& to) override;
+    QStringList files(const QString& folder) const override;
+    void tidy(const QString& path) override;
 
 private:
     std::optional<QString> placeOf(const QString& path) const;
