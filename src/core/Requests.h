@@ -23,7 +23,8 @@ public:
 
     struct Step
     {
-        /// Requests of one step take one another's place. Without a name, each is a step of its own.
+        /// Requests of one step take one another's place. Without a name, each is a step of its
+        /// own.
         QString name;
         /// What the request carries, as far as its verdict depends on it. A newer request of the
         /// step that carries the same counts as the same request sent again.
