@@ -1,6 +1,9 @@
 #include "core/OwedLogOut.h"
 
+#include "core/Caches.h"
 #include "core/Server.h"
+
+#include <algorithm>
 
 namespace tirvo {
 namespace {
@@ -27,11 +30,24 @@ bool OwedLogOut::owed() const
 
 bool OwedLogOut::owe()
 {
-    return (m_storage.exists(Ready) && m_storage.rename(Ready, Note)) || m_storage.write(Note, "1");
+    if (m_storage.exists(Ready) && m_storage.rename(Ready, Note))
+        return true;
+    if (m_storage.write(Note, "1"))
+        return true;
+    // A disk that was full before the room could be set aside: a file of the member's, which the
+    // log-out deletes anyway, becomes the note, as a note in any form counts.
+    const QStringList stored = m_storage.files(PREFIX);
+    return std::ranges::any_of(stored, [this](const QString& file) {
+        return m_storage.rename(PREFIX + u'/' + file, Note);
+    });
 }
 
 void OwedLogOut::send(Ended ended)
 {
+    // A note that was a file of the member's holds their data: once there is room, it says only
+    // that a log-out is owed.
+    if (owed() && m_storage.read(Note) != "1")
+        m_storage.write(Note, "1");
     const bool first = m_waiting.empty();
     m_waiting.push_back(ended ? std::move(ended) : [](Outcome) {});
     if (!first)

@@ -423,9 +423,16 @@ TEST_F(LogOutTest, NoClockPutBackLetsTheLastMembersFilesCount)
     }
 }
 
-TEST_F(LogOutTest, AFullDiskDoesNotKeepTheMemberIn)
+/// Full since the room for the note was set aside, or since before, when it could not be.
+class FullDiskTest : public LogOutTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FullDiskTest, AFullDiskDoesNotKeepTheMemberIn)
 {
     startAsMemberUntilLoggedOut();
+    if (!GetParam())
+        phone().privateStorage.remove("logout-ready");
     faultyStorage().failFrom(1, FaultyStorage::Failing::Writes);
     answerLogOuts();
     logOut();
@@ -440,6 +447,28 @@ TEST_F(LogOutTest, AFullDiskDoesNotKeepTheMemberIn)
     restart();
     EXPECT_EQ(server.modes(), QList{0}) << "nothing is owed";
     EXPECT_TRUE(shows("Log in"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomSetAside, FullDiskTest, testing::Bool());
+
+TEST_F(LogOutTest, ANoteMadeOfAMembersFileKeepsNoneOfTheirData)
+{
+    startAsMember();
+    phone().privateStorage.remove("logout-ready");
+    faultyStorage().failFrom(1, FaultyStorage::Failing::Writes);
+    server.refuse(2003);
+    logOut();
+    settle();
+    EXPECT_TRUE(shows("Log in"));
+    const auto note = phone().privateStorage.read("logout-owed");
+    ASSERT_TRUE(note);
+    EXPECT_NE(*note, "1") << "a file of hers became the note";
+
+    // With room again, the next try of the log-out makes it a plain note.
+    restart();
+    settle();
+    EXPECT_EQ(server.posted(2003).size(), 2);
+    EXPECT_EQ(phone().privateStorage.read("logout-owed"), "1");
 }
 
 TEST_F(LogOutTest, NothingOutsideTheFolderIsTouchedThroughALink)
