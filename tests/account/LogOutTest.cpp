@@ -60,6 +60,19 @@ protected:
         seconds(3);
     }
 
+    /// She redeems and gives up on its reply, logs out, and Niran logs in.
+    void logInWhileARedemptionOfMalisIsOnItsWay()
+    {
+        startAsMember();
+        app().call("COUPONREDEEMDO", {"11"});
+        seconds(31);
+        choose("Close");
+        answerLogOuts();
+        logOut();
+        settle();
+        logInAsSomeoneElse();
+    }
+
     bool anythingStored() { return QDir(home()).exists("QV"); }
     QString home() const { return environment.value("TIRVO_HOME"); }
     QString portrait() { return "AppProfile/PF-" + md5(phone().system.about.id) + ".img"; }
@@ -311,14 +324,7 @@ TEST_F(LogOutTest, TheNextMemberIsLetInOnlyOnceTheLastOnesRequestsHaveEnded)
 {
     for (const bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "answered" : "failed");
-        startAsMember();
-        app().call("COUPONREDEEMDO", {"11"});
-        seconds(31);
-        choose("Close");
-        answerLogOuts();
-        logOut();
-        settle();
-        logInAsSomeoneElse();
+        logInWhileARedemptionOfMalisIsOnItsWay();
         EXPECT_TRUE(server.posted(1001).isEmpty());
         EXPECT_TRUE(view("account.loadshow").visible);
 
@@ -337,14 +343,7 @@ TEST_F(LogOutTest, TheNextMemberIsLetInOnlyOnceTheLastOnesRequestsHaveEnded)
 
 TEST_F(LogOutTest, PastItsPatienceTheLogInSaysToTryAgainLater)
 {
-    startAsMember();
-    app().call("COUPONREDEEMDO", {"11"});
-    seconds(31);
-    choose("Close");
-    answerLogOuts();
-    logOut();
-    settle();
-    logInAsSomeoneElse();
+    logInWhileARedemptionOfMalisIsOnItsWay();
     seconds(28);
     EXPECT_TRUE(server.posted(1001).isEmpty());
     EXPECT_TRUE(onStage("account.unconfirmed"));
