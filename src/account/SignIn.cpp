@@ -116,10 +116,9 @@ void SignIn::afterLogOut(AccountForm& form, Requests::Id request, Action send)
     if (!m_owedLogOut.owed() && !m_owedLogOut.onItsWay())
         return afterEarlierOnes(form, request, std::move(send));
     m_waiting = {&form, Awaited::LogOut, request};
-    m_owedLogOut.send(
-        m_afterLogOut.guard([this, &form, request, send = std::move(send)](auto) {
-            afterEarlierOnes(form, request, send);
-        }));
+    m_owedLogOut.send(m_afterLogOut.guard([this, &form, request, send = std::move(send)](auto) {
+        afterEarlierOnes(form, request, send);
+    }));
 }
 
 /// The server gives the phone to whichever log-in reaches it last, and books whatever changes

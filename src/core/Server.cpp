@@ -86,9 +86,8 @@ void Server::post(const QString& endpoint, const Form& form, Http::Replied repli
 
 void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)
 {
-    const auto heard = guard([uploaded = std::move(uploaded)](bool delivered) {
-        fire(uploaded, delivered);
-    });
+    const auto heard =
+        guard([uploaded = std::move(uploaded)](bool delivered) { fire(uploaded, delivered); });
     const auto send = [this, form, filePath, heard](Ledger::Entry entry) {
         return m_http.upload(url("App_Upload.php"), form, "file", filePath,
                              m_life.guard([this, entry, heard](bool delivered) {

@@ -39,7 +39,7 @@ public:
                        Failed failed = {}) = 0;
     /// Posts the fields and the file as a multipart form.
     virtual Close upload(const QString& url, const Form& form, const QString& partName,
-                        const QString& filePath, Uploaded uploaded) = 0;
+                         const QString& filePath, Uploaded uploaded) = 0;
     virtual void download(const QString& url, Downloaded downloaded) = 0;
 };
 

@@ -214,7 +214,7 @@ TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
 /// reaches it last, so the first one, still on its way, would take the phone back from the second.
 struct EarlierOne
 {
-    const char* first;  ///< the welcome button of each
+    const char* first; ///< the welcome button of each
     const char* second;
     bool closedBetween; ///< the first shopper closed the panel, rather than waiting it out
 
@@ -269,7 +269,8 @@ TEST_P(EarlierOneTest, GoesOutOnlyOnceTheEarlierOneHasEnded)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EarlierOneTest,
-                         testing::Values(EarlierOne{"b1", "b1", false}, EarlierOne{"b2", "b2", true},
+                         testing::Values(EarlierOne{"b1", "b1", false},
+                                         EarlierOne{"b2", "b2", true},
                                          EarlierOne{"b1", "b2", true}));
 
 TEST_F(SignInTest, EnterSubmitsOnlyTheOpenLoginForm)

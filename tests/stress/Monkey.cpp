@@ -64,13 +64,13 @@ void Monkey::step()
 {
     // In thousandths.
     static constexpr Habit Habits[] = {
-        {170, &Monkey::poke},      {130, &Monkey::pressOn},   {20, &Monkey::useTheMenu},
-        {15, &Monkey::fumble},     {15, &Monkey::type},       {5, &Monkey::pinch},
-        {293, &Monkey::wait},      {10, &Monkey::dawdle},     {8, &Monkey::outwait},
-        {8, &Monkey::sendAgain},   {230, &Monkey::receive},   {40, &Monkey::receiveOutOfOrder},
-        {6, &Monkey::loseReply},   {5, &Monkey::turn},        {10, &Monkey::tilt},
-        {6, &Monkey::switchTheme}, {12, &Monkey::scan},       {1, &Monkey::openProfile},
-        {5, &Monkey::logOutOrIn},  {2, &Monkey::fillTheDisk}, {2, &Monkey::putTheClockBack},
+        {170, &Monkey::poke},      {130, &Monkey::pressOn},     {20, &Monkey::useTheMenu},
+        {15, &Monkey::fumble},     {15, &Monkey::type},         {5, &Monkey::pinch},
+        {293, &Monkey::wait},      {10, &Monkey::dawdle},       {8, &Monkey::outwait},
+        {8, &Monkey::sendAgain},   {230, &Monkey::receive},     {40, &Monkey::receiveOutOfOrder},
+        {6, &Monkey::loseReply},   {5, &Monkey::turn},          {10, &Monkey::tilt},
+        {6, &Monkey::switchTheme}, {12, &Monkey::scan},         {1, &Monkey::openProfile},
+        {5, &Monkey::logOutOrIn},  {2, &Monkey::fillTheDisk},   {2, &Monkey::putTheClockBack},
         {2, &Monkey::restart},     {3, &Monkey::closeThePanel}, {2, &Monkey::neverAnswer},
     };
     m_touched = false;

@@ -41,9 +41,8 @@ void SampleShop::download(const QString& url, Downloaded downloaded)
 
     QByteArray bytes = m_drawn[url];
     fire(onDownload, bytes);
-    keep([downloaded, bytes] {
-        downloaded(bytes.isEmpty() ? std::nullopt : std::optional(bytes));
-    });
+    keep(
+        [downloaded, bytes] { downloaded(bytes.isEmpty() ? std::nullopt : std::optional(bytes)); });
 }
 
 Http::Close SampleShop::keep(Action answer)

@@ -138,8 +138,7 @@ NetworkHttp::~NetworkHttp()
         reply->disconnect(&m_owner);
 }
 
-Http::Close NetworkHttp::post(const QString& url, const Form& form, Replied replied,
-                              Failed failed)
+Http::Close NetworkHttp::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
     return send(url, "application/x-www-form-urlencoded", form.encoded(),
                 [replied = std::move(replied), failed = std::move(failed)](const auto& body,
@@ -174,9 +173,8 @@ Http::Close NetworkHttp::upload(const QString& url, const Form& form, const QStr
 void NetworkHttp::download(const QString& url, Downloaded downloaded)
 {
     if (!mayFetch(QUrl(url)))
-        return failLater([downloaded = std::move(downloaded)](auto&, Failure) {
-            downloaded(std::nullopt);
-        });
+        return failLater(
+            [downloaded = std::move(downloaded)](auto&, Failure) { downloaded(std::nullopt); });
 
     Lane& lane = freeLane();
     ++lane.downloads;
@@ -208,22 +206,23 @@ Http::Close NetworkHttp::send(const QString& url, const QByteArray& type, const 
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
 
     const auto call = std::make_shared<Call>();
-    m_outbox.emplace_back([this, request, body, call, ended = std::move(ended)]() -> QNetworkReply* {
-        if (call->closed)
-            return nullptr;
-        // What can't be repeated gets a connection of its own: it never waits behind a stalled
-        // request, and is never lost to a kept connection that the server has just closed.
-        auto* manager = new QNetworkAccessManager(&m_owner);
-        QNetworkReply* reply = manager->post(request, new OneWayBody(body, manager));
-        call->reply = reply;
-        collect(reply, LargestReply,
-                [manager, call, ended](const auto& replyBody, Failure failure) {
-                    manager->deleteLater();
-                    if (!call->closed)
-                        ended(replyBody, failure);
-                });
-        return reply;
-    });
+    m_outbox.emplace_back(
+        [this, request, body, call, ended = std::move(ended)]() -> QNetworkReply* {
+            if (call->closed)
+                return nullptr;
+            // What can't be repeated gets a connection of its own: it never waits behind a stalled
+            // request, and is never lost to a kept connection that the server has just closed.
+            auto* manager = new QNetworkAccessManager(&m_owner);
+            QNetworkReply* reply = manager->post(request, new OneWayBody(body, manager));
+            call->reply = reply;
+            collect(reply, LargestReply,
+                    [manager, call, ended](const auto& replyBody, Failure failure) {
+                        manager->deleteLater();
+                        if (!call->closed)
+                            ended(replyBody, failure);
+                    });
+            return reply;
+        });
     if (m_outbox.size() == 1)
         sendFirst();
     return [call] {
