@@ -19,7 +19,8 @@ constexpr int FieldEmpty = 3;
 AccountForm::AccountForm(Stage& stage, const Haptics& haptics, const QString& viewName)
     : inside(stage.make(viewName)), m_haptics(haptics), m_buttons(stage.input(), haptics),
       warn(inside["warn"]), loadshow(inside["loadshow"]), m_noReply(inside["noreply"]),
-      m_unconfirmed(inside["unconfirmed"]), m_patience(stage.ticker())
+      m_unconfirmed(inside["unconfirmed"]), m_onItsWay(inside["onitsway"]),
+      m_patience(stage.ticker())
 {
     inside.setName("inside");
 }
@@ -81,17 +82,25 @@ void AccountForm::noReply()
 
 void AccountForm::giveUp()
 {
-    stopWaiting();
-    hideWarnings();
-    m_noReply.show();
+    endWaiting(m_noReply);
     gaveUp.notify();
 }
 
 void AccountForm::logOutUnconfirmed()
 {
+    endWaiting(m_unconfirmed);
+}
+
+void AccountForm::earlierOneOnItsWay()
+{
+    endWaiting(m_onItsWay);
+}
+
+void AccountForm::endWaiting(const Clip& note)
+{
     stopWaiting();
     hideWarnings();
-    m_unconfirmed.show();
+    note.show();
 }
 
 void AccountForm::stopWaiting()
@@ -109,7 +118,7 @@ void AccountForm::showWarning(int frame) const
 
 void AccountForm::hideWarnings() const
 {
-    for (const Clip& warning : {warn, m_noReply, m_unconfirmed})
+    for (const Clip& warning : {warn, m_noReply, m_unconfirmed, m_onItsWay})
         warning.hide();
 }
 

@@ -22,6 +22,9 @@ public:
     /// Ends the wait, saying that nothing could be sent because the server has not confirmed the
     /// last log-out on the phone.
     void logOutUnconfirmed();
+    /// Ends the wait, saying that nothing could be sent because an earlier request is still on
+    /// its way, which the server would book on this member.
+    void earlierOneOnItsWay();
     /// Ends the wait as patience does: no reply came, or none that said anything.
     void noReply();
 
@@ -53,7 +56,10 @@ private:
     void stopWaiting();
     void hideWarnings() const;
 
-    Clip warn, loadshow, m_noReply, m_unconfirmed;
+    /// Ends the wait with that note.
+    void endWaiting(const Clip& note);
+
+    Clip warn, loadshow, m_noReply, m_unconfirmed, m_onItsWay;
     Patience m_patience;
     std::function<bool()> m_open;
 };

@@ -51,6 +51,7 @@ void AccountPanel::AccountOff()
 {
     if (!std::exchange(accounton, false))
         return;
+    closed.notify();
     m_input.focus({});
     account.animate({.y = hiddenY()}, Sliding, [this] {
         account.hide();

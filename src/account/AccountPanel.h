@@ -24,6 +24,8 @@ public:
 
     LoginForm login;
     SignUpForm signUp;
+    /// The panel has begun to leave, however it was closed.
+    Listeners<> closed;
 
 private:
     void turnTo(Frame frame);

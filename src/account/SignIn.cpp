@@ -33,12 +33,18 @@ SignIn::SignIn(const ScreenKit& kit, Dialogs& dialogs, const DeviceFacts& device
     panel.signUp.submitted.add(std::bind_front(&SignIn::CreateAccount, this));
     for (AccountForm* form : std::initializer_list<AccountForm*>{&panel.login, &panel.signUp}) {
         form->gaveUp.add([this, form] {
-            if (std::exchange(m_waiting, nullptr) != form)
+            if (!m_waiting || m_waiting->form != form)
                 return;
-            m_afterLogOut.renew();
-            form->logOutUnconfirmed();
+            const Awaited awaited = m_waiting->awaited;
+            withdraw();
+            if (awaited == Awaited::LogOut)
+                form->logOutUnconfirmed();
+            else
+                form->earlierOneOnItsWay();
         });
     }
+    // Whoever holds the phone once the panel has gone did not ask to be let in.
+    panel.closed.add([this] { withdraw(); });
 }
 
 void SignIn::LoginAccount(const QString& user, const QString& password)
@@ -80,6 +86,7 @@ void SignIn::CreateAccount(const QString& phone, const QString& nid)
 void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
                   const Http::Replied& replied)
 {
+    withdraw();
     Server& server = m_kit.server;
     Form fields{server.uid(), server.lang(), {"val", val}};
     fields.merge(m_device.hardware());
@@ -90,7 +97,10 @@ void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
          .shown = Requests::Shown::Nothing,
          .settles = [](auto& reply) { return !isRefusal(reply); }},
         [replied](auto, const Form& reply) { replied(reply); }, [&form](auto) { form.noReply(); });
-    afterLogOut(form, [this, request, mode, fields] {
+    afterLogOut(form, request, [this, request, mode, fields] {
+        // The same, sent earlier, may have let the member in meanwhile.
+        if (!m_requests.pending(request))
+            return;
         m_requests.postCore(request, mode, fields);
         if (mode == CoreMode::Login)
             m_kit.server.forget("val");
@@ -101,31 +111,37 @@ void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
 /// the new member; and one that is owed has to be heard first. So the server is told of it, and
 /// the post goes once it has answered, or refused, which leaves nothing on its way. Within the
 /// form's patience: when that runs out first, nothing is sent.
-void SignIn::afterLogOut(AccountForm& form, Action send)
+void SignIn::afterLogOut(AccountForm& form, Requests::Id request, Action send)
 {
-    m_afterLogOut.renew();
-    m_waiting = nullptr;
     if (!m_owedLogOut.owed() && !m_owedLogOut.onItsWay())
-        return afterLastMember(form, std::move(send));
-    m_waiting = &form;
-    m_owedLogOut.send(m_afterLogOut.guard(
-        [this, &form, send = std::move(send)](auto) { afterLastMember(form, send); }));
+        return afterEarlierOnes(form, request, std::move(send));
+    m_waiting = {&form, Awaited::LogOut, request};
+    m_owedLogOut.send(m_afterLogOut.guard([this, &form, request, send = std::move(send)](auto) {
+        afterEarlierOnes(form, request, send);
+    }));
 }
 
-/// The server knows a member by the phone alone: a request of the last member that reached it after
-/// this post would be booked on the new one. So the post waits until each has been answered or has
-/// failed, within the same patience.
-void SignIn::afterLastMember(AccountForm& form, Action send)
+/// The server gives the phone to whichever log-in reaches it last, and books whatever changes
+/// something on whoever has the phone when it arrives. So the post waits until every earlier one
+/// of those has ended, the last member's and earlier log-ins alike, within the same patience.
+void SignIn::afterEarlierOnes(AccountForm& form, Requests::Id request, Action send)
 {
-    if (m_kit.server.earlierOnesEnded()) {
-        m_waiting = nullptr;
+    if (m_kit.server.nothingOnItsWay()) {
+        m_waiting.reset();
         return send();
     }
-    m_waiting = &form;
-    m_kit.server.afterEarlierOnes(m_afterLogOut.guard([this, send = std::move(send)] {
-        m_waiting = nullptr;
+    m_waiting = {&form, Awaited::EarlierOnes, request};
+    m_kit.server.whenNothingOnItsWay(m_afterLogOut.guard([this, send = std::move(send)] {
+        m_waiting.reset();
         send();
     }));
+}
+
+void SignIn::withdraw()
+{
+    m_afterLogOut.renew();
+    if (const std::optional<Waiting> waiting = std::exchange(m_waiting, std::nullopt))
+        m_requests.withdraw(waiting->request);
 }
 
 void SignIn::createaccom(const Form& reply, const QString& phone, const QString& nid)

@@ -30,9 +30,14 @@ private:
     void CreateAccount(const QString& phone, const QString& nid);
     void createaccom(const Form& reply, const QString& phone, const QString& nid);
 
+    /// What a post that has yet to go out waits for.
+    enum class Awaited { LogOut, EarlierOnes };
+
     void send(AccountForm& form, CoreMode mode, const QString& val, const Http::Replied& replied);
-    void afterLogOut(AccountForm& form, Action send);
-    void afterLastMember(AccountForm& form, Action send);
+    void afterLogOut(AccountForm& form, Requests::Id request, Action send);
+    void afterEarlierOnes(AccountForm& form, Requests::Id request, Action send);
+    /// Whatever waits to go out never will.
+    void withdraw();
     void returnToCard(const QStringList& staleCaches) const;
 
     ScreenKit m_kit;
@@ -45,8 +50,14 @@ private:
     MemberPictures& m_pictures;
     SideMenu& m_sideMenu;
     Requests m_requests;
-    /// The form whose post waits for the server to be done with the last member, if one does.
-    AccountForm* m_waiting = nullptr;
+    /// The post that waits for the server to be done with the last member, if one does.
+    struct Waiting
+    {
+        AccountForm* form;
+        Awaited awaited;
+        Requests::Id request;
+    };
+    std::optional<Waiting> m_waiting;
     Lifetime m_afterLogOut;
 };
 

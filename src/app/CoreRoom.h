@@ -50,7 +50,8 @@ struct CoreRoom
     Theming theming{phone.system, root["skin"]};
     AppEvents events{phone.system, phone.permissions, theming};
 
-    Server server{phone.http, settings.SERVERPATH, device, language};
+    Server server{phone.http, settings.SERVERPATH,  device,
+                  language,   phone.privateStorage, stage.ticker()};
     Caches caches{phone.privateStorage, phone.clock};
     OwedLogOut owedLogOut{phone.privateStorage, server};
     Pictures pictures{caches, server, stage.worker(), operations};

@@ -55,7 +55,7 @@ void OwedLogOut::send(Ended ended)
     // Heard even after the log-out has dropped every other reply: it is the log-out's own.
     m_server.postCore(
         CoreMode::Logout, {}, [this](const Form&) { end(Outcome::Answered); },
-        [this] { end(Outcome::Refused); }, Server::Hearing::Always);
+        [this](auto) { end(Outcome::Refused); }, Server::Hearing::Always);
 }
 
 void OwedLogOut::settle()

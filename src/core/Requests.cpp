@@ -44,7 +44,7 @@ void Requests::postCore(Id id, CoreMode mode, const Form& fields)
 {
     m_server.postCore(mode, fields,
                       m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
-                      m_life.guard([this, id] { failed(id); }));
+                      m_life.guard([this, id](Http::Failure) { failed(id); }));
 }
 
 Requests::Id Requests::postCore(Step step, CoreMode mode, const Form& fields, Counted counted,

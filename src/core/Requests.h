@@ -55,6 +55,8 @@ public:
     /// Whether it has had no verdict yet, within its patience or after it gave up.
     bool pending(Id id) const { return m_requests.contains(id); }
     bool pending() const { return !m_requests.empty(); }
+    /// Ends it without a word: its reply will not count.
+    void withdraw(Id id) { end(id); }
     /// Ends every request of this sender without a word: none of their replies will count.
     void forget();
 

@@ -3,32 +3,24 @@
 #include "core/DeviceFacts.h"
 #include "core/Language.h"
 
-#include <set>
-
 namespace tirvo {
 namespace {
 
 constexpr char CoreEndpoint[] = "App_Core.php";
 
 /// The core endpoint knows a member by the device id alone, and the others by what the post
-/// names. So what goes elsewhere, what only asks, and the log-out, which a log-in waits for on its
-/// own, do no harm when they reach the server after the next member is in.
-bool harmlessForTheNext(const QString& endpoint, const Form& form)
+/// names.
+bool changes(const QString& endpoint, const Form& form)
 {
-    if (endpoint != CoreEndpoint)
-        return true;
-    using enum CoreMode;
-    static const std::set<int> asking{int(Configuration), int(Card),    int(Orders), int(Staff),
-                                      int(Coupons),       int(Badges),  int(Feed),   int(Profile),
-                                      int(Stores),        int(Receipt), int(Code),   int(Logout),
-                                      int(PickupBranches)};
-    return asking.contains(form["mode"].toInt());
+    return endpoint == CoreEndpoint && changesSomething(CoreMode(form["mode"].toInt()));
 }
 
 } // namespace
 
-Server::Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language)
-    : m_http(http), SERVERPATH(std::move(SERVERPATH)), m_device(device), m_language(language)
+Server::Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language,
+               Storage& storage, Ticker& ticker)
+    : m_http(http), SERVERPATH(std::move(SERVERPATH)), m_device(device), m_language(language),
+      m_ledger(storage, ticker)
 {}
 
 Form::Field Server::uid() const
@@ -67,66 +59,60 @@ void Server::post(const QString& endpoint, const Form& form, Http::Replied repli
     const Lifetime& heard = hearing == Hearing::Always ? m_life : m_visit;
     auto onReply =
         heard.guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); });
-    auto onFailure = heard.guard([failed = std::move(failed)] { fire(failed); });
-    // It has ended for the visit that sent it even when nobody hears its answer.
-    const Action ended = harmlessForTheNext(endpoint, form) ? Action([] {}) : depart();
-    m_http.post(
-        url(endpoint), form,
-        [ended, onReply = std::move(onReply)](const Form& reply) {
-            onReply(reply);
-            ended();
-        },
-        [ended, onFailure = std::move(onFailure)] {
-            onFailure();
-            ended();
-        });
+    auto onFailure =
+        heard.guard([failed = std::move(failed)](Http::Failure why) { fire(failed, why); });
+    if (!changes(endpoint, form)) {
+        m_http.post(url(endpoint), form, std::move(onReply), std::move(onFailure));
+        return;
+    }
+    // It ends for the ledger even when nobody hears its answer any more.
+    const auto send = [this, endpoint, form, onReply, onFailure](Ledger::Entry entry) {
+        return m_http.post(url(endpoint), form,
+                           m_life.guard([this, entry, onReply](const Form& reply) {
+                               if (!m_ledger.onItsWay(entry))
+                                   return;
+                               onReply(reply);
+                               m_ledger.leave(entry);
+                           }),
+                           m_life.guard([this, entry, onFailure](Http::Failure why) {
+                               if (!m_ledger.onItsWay(entry))
+                                   return;
+                               onFailure(why);
+                               m_ledger.leave(entry);
+                           }));
+    };
+    sendNoted(send, [onFailure] { onFailure(Http::Failure::Lost); });
 }
 
 void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)
 {
-    const Action ended = depart();
-    m_http.upload(url("App_Upload.php"), form, "file", filePath,
-                  [ended, uploaded = guard(std::move(uploaded))](bool delivered) {
-                      uploaded(delivered);
-                      ended();
-                  });
+    const auto heard =
+        guard([uploaded = std::move(uploaded)](bool delivered) { fire(uploaded, delivered); });
+    const auto send = [this, form, filePath, heard](Ledger::Entry entry) {
+        return m_http.upload(url("App_Upload.php"), form, "file", filePath,
+                             m_life.guard([this, entry, heard](bool delivered) {
+                                 if (!m_ledger.onItsWay(entry))
+                                     return;
+                                 heard(delivered);
+                                 m_ledger.leave(entry);
+                             }));
+    };
+    sendNoted(send, [heard] { heard(false); });
+}
+
+void Server::sendNoted(const Send& send, Action expired)
+{
+    const auto close = std::make_shared<Http::Close>();
+    const Ledger::Entry entry = m_ledger.enter([close, expired = std::move(expired)] {
+        fire(*close);
+        fire(expired);
+    });
+    *close = send(entry);
 }
 
 void Server::dropReplies()
 {
     m_visit.renew();
-    ++m_visitNumber;
-}
-
-bool Server::earlierOnesEnded() const
-{
-    return m_onTheirWay.empty() || m_onTheirWay.begin()->first == m_visitNumber;
-}
-
-void Server::afterEarlierOnes(Action ended)
-{
-    if (earlierOnesEnded())
-        return fire(ended);
-    m_afterEarlierOnes.push_back(std::move(ended));
-}
-
-Action Server::depart()
-{
-    const quint64 visit = m_visitNumber;
-    ++m_onTheirWay[visit];
-    return m_life.guard([this, visit] { arrived(visit); });
-}
-
-void Server::arrived(quint64 visit)
-{
-    const auto found = m_onTheirWay.find(visit);
-    if (found == m_onTheirWay.end() || --found->second > 0)
-        return;
-    m_onTheirWay.erase(found);
-    if (!earlierOnesEnded())
-        return;
-    for (const Action& ended : std::exchange(m_afterEarlierOnes, {}))
-        fire(ended);
 }
 
 void Server::download(const QString& url, Http::Downloaded downloaded)

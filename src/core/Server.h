@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/Ledger.h"
 #include "device/Http.h"
 #include "display/Lifetime.h"
-
-#include <map>
-#include <vector>
 
 namespace tirvo {
 
 struct DeviceFacts;
 struct Language;
+class Storage;
 
 /// The operations of the core endpoint.
 enum class CoreMode {
@@ -40,15 +39,55 @@ enum class CoreMode {
     Redeem = 8001,
 };
 
+/// Whether a post of the mode changes what the server keeps. The server books it on whoever has
+/// the phone when it arrives, as it knows a member by the device id alone.
+constexpr bool changesSomething(CoreMode mode)
+{
+    using enum CoreMode;
+    switch (mode) {
+    case Configuration:
+    case Card:
+    case Orders:
+    case Staff:
+    case Coupons:
+    case Badges:
+    case Feed:
+    case Profile:
+    case Stores:
+    case Receipt:
+    case Code:
+    case PickupBranches:
+        return false;
+    case Login:
+    case RegisterPhone:
+    case RegisterDetails:
+    case SignUp:
+    case WebLink:
+    case Logout:
+    case RemovePicture:
+    case RemoveBackground:
+    case Review:
+    case Consent:
+    case CollectStamp:
+    case SendOrder:
+    case Redeem:
+        return true;
+    }
+    // A mode that the app does not know: better waited for than booked on the next member.
+    return true;
+}
+
 /// The chain's server. Every request goes out once, and one that fails runs no reply handler, only
-/// its failure handler if it was given one.
+/// its failure handler if it was given one. A post that changes something, and an upload, stays on
+/// its way for the ledger's life at most: then its connection is closed and it has failed.
 class Server
 {
 public:
     /// Whether a post's answer is still heard after `dropReplies`.
     enum class Hearing { ThisVisit, Always };
 
-    Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language);
+    Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language,
+           Storage& storage, Ticker& ticker);
 
     /// Sets `mode`, `uid`, `lang` and the fields on the one shared form and posts all of it: these
     /// first, in their order, and then what earlier requests have set, which goes out again.
@@ -73,12 +112,12 @@ public:
     /// Whatever has been asked for so far is dropped when it arrives: from now on the phone is
     /// somebody else's.
     void dropReplies();
-    /// Whether every core post that changes something and every upload, of those sent before the
-    /// last `dropReplies`, has ended, by its answer or its failure. Until then the server may still
-    /// book one of them on whoever has the phone: it knows a member by the device id alone.
-    bool earlierOnesEnded() const;
-    /// Runs `ended` once they have, at once when they have already.
-    void afterEarlierOnes(Action ended);
+    /// Whether every core post that changes something and every upload has ended, by its answer,
+    /// its failure or its time, including those noted before the start. Until then the server may
+    /// still book one of them on whoever has the phone.
+    bool nothingOnItsWay() const { return m_ledger.clear(); }
+    /// Runs `ended` once that holds, at once when it does.
+    void whenNothingOnItsWay(Action ended) { m_ledger.whenClear(std::move(ended)); }
     /// Makes a callback share that fate.
     template <typename Callback>
     auto guard(Callback callback) const
@@ -87,9 +126,9 @@ public:
     }
 
 private:
-    /// Counts a request of this visit as on its way, and gives what ends it.
-    Action depart();
-    void arrived(quint64 visit);
+    /// Sends it as noted in the ledger, whose end `failed` runs for.
+    using Send = std::function<Http::Close(Ledger::Entry)>;
+    void sendNoted(const Send& send, Action expired);
 
     Http& m_http;
     QString SERVERPATH;
@@ -97,10 +136,8 @@ private:
     const Language& m_language;
     Form variablesCore;
     Lifetime m_visit;
+    Ledger m_ledger;
     Lifetime m_life; ///< for what is heard always, which still ends with the server
-    quint64 m_visitNumber = 0;
-    std::map<quint64, int> m_onTheirWay; ///< by visit, only those with some
-    std::vector<Action> m_afterEarlierOnes;
 };
 
 } // namespace tirvo

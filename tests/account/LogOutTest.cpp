@@ -168,6 +168,11 @@ TEST_F(LogOutTest, ALostLogOutIsSettledBeforeTheNextStartTrustsTheServer)
     server.holdFile(portrait());
     server.reply(2003, Answered);
     seconds(3);
+    EXPECT_EQ(server.modes(), QList{2003}) << "and for what was on its way before the start";
+    seconds(45);
+    ASSERT_TRUE(onStage("account.onitsway"));
+    tap("account.b1");
+    seconds(3);
     EXPECT_EQ(server.modes().mid(0, 3), (QList{2003, 1001, 0}));
     EXPECT_FALSE(app().dialog());
     EXPECT_TRUE(shows("Niran"));
@@ -304,18 +309,30 @@ TEST_F(LogOutTest, ALogInWaitsForTheAnswerToALogOutThatIsStillOnItsWay)
     EXPECT_TRUE(onStage("account.unconfirmed"));
     EXPECT_FALSE(view("account.loadshow").visible);
 
-    tap("account.b1");
-    seconds(31);
-    EXPECT_EQ(server.modes(), QList{2003}) << "nor is it sent twice";
-    server.reply(2003, Answered);
-    settle();
-    EXPECT_EQ(server.modes(), QList{2003}) << "a log-in that gave up stays given up";
-
     server.answer(0, memberConfig({{"usern", "niran"}, {"displayname", "Niran"}}));
     tap("account.b1");
+    seconds(10);
+    EXPECT_EQ(server.modes(), QList{2003}) << "nor is it sent twice";
+    server.reply(2003, Answered);
     seconds(3);
     EXPECT_EQ(server.modes().mid(0, 3), (QList{2003, 1001, 0}));
     EXPECT_TRUE(onStage("card"));
+}
+
+/// Past its time, a log-out that was never answered counts as refused: still owed, and no longer
+/// on its way, so it keeps nobody out.
+TEST_F(LogOutTest, ALogOutThatIsNeverAnsweredIsToldAgainOnceItsTimeIsOver)
+{
+    startAsMember();
+    server.forgetRequests();
+    logOut();
+    seconds(91);
+    logInAsSomeoneElse();
+    EXPECT_EQ(server.modes().mid(0, 2), (QList{2003, 2003}));
+    server.reply(2003, Answered);
+    seconds(3);
+    EXPECT_EQ(server.modes().mid(0, 4), (QList{2003, 2003, 1001, 0}));
+    EXPECT_TRUE(shows("Niran"));
 }
 
 /// The server knows a member by the phone alone: a request of the last member that arrived after
@@ -346,12 +363,64 @@ TEST_F(LogOutTest, PastItsPatienceTheLogInSaysToTryAgainLater)
     logInWhileARedemptionOfMalisIsOnItsWay();
     seconds(28);
     EXPECT_TRUE(server.posted(1001).isEmpty());
-    EXPECT_TRUE(onStage("account.unconfirmed"));
+    EXPECT_TRUE(onStage("account.onitsway"));
     EXPECT_FALSE(view("account.loadshow").visible);
 
     server.fail(8001);
     settle();
     EXPECT_TRUE(server.posted(1001).isEmpty()) << "a log-in that gave up stays given up";
+    tap("account.b1");
+    seconds(3);
+    EXPECT_EQ(server.posted(1001).size(), 1);
+    EXPECT_TRUE(onStage("card"));
+}
+
+/// Whoever holds the phone after a closed panel did not ask to be let in.
+TEST_F(LogOutTest, AClosedPanelWithdrawsTheLogInThatWaits)
+{
+    logInWhileARedemptionOfMalisIsOnItsWay();
+    tap("account.b2");
+    settle();
+    server.reply(8001, {{"ret", "1"}});
+    settle();
+    EXPECT_TRUE(server.posted(1001).isEmpty());
+    EXPECT_FALSE(onStage("card"));
+    EXPECT_TRUE(onStage("firstscreen.btnlist"));
+}
+
+/// A request that the server never answers ends by its time, on the app's own clock, so the next
+/// member is kept out for a minute or two at most, and the panel says so.
+TEST_F(LogOutTest, ARequestThatIsNeverAnsweredLocksTheNextMemberOutForAMinuteAtMost)
+{
+    logInWhileARedemptionOfMalisIsOnItsWay();
+    seconds(28);
+    EXPECT_TRUE(onStage("account.onitsway"));
+    EXPECT_EQ(text("account.onitsway"),
+              "An earlier request is still on its way. Try again in a minute.");
+    EXPECT_FALSE(view("account.unconfirmed").visible) << "her log-out was answered";
+
+    seconds(60);
+    tap("account.b1");
+    seconds(3);
+    EXPECT_EQ(server.posted(1001).size(), 1);
+    EXPECT_TRUE(onStage("card"));
+    EXPECT_THROW(server.reply(8001, {{"ret", "1"}}), std::exception) << "its connection is closed";
+}
+
+/// The next shopper, kept out, closes the app and starts it again: what was on its way for the
+/// last member may still reach the server.
+TEST_F(LogOutTest, WhatWasOnItsWayBeforeARestartIsStillWaitedFor)
+{
+    logInWhileARedemptionOfMalisIsOnItsWay();
+    ASSERT_TRUE(server.posted(1001).isEmpty());
+    server.answer(0, Stranger);
+    restart();
+    logInAsSomeoneElse();
+    EXPECT_TRUE(server.posted(1001).isEmpty());
+    seconds(28);
+    EXPECT_TRUE(onStage("account.onitsway"));
+
+    seconds(60);
     tap("account.b1");
     seconds(3);
     EXPECT_EQ(server.posted(1001).size(), 1);

@@ -158,26 +158,23 @@ TEST_F(SignInTest, ASignUpReplyWithoutAVerdictIsNoReplyEither)
     EXPECT_FALSE(onStage("card"));
 }
 
-TEST_F(SignInTest, AnEarlierSignUpsLateAcceptanceLeavesTheMemberAsTheLaterOneLetThemIn)
+TEST_F(SignInTest, AnEarlierSignUpsLateAcceptanceIsNotHeardAndTheLaterOneLetsTheMemberIn)
 {
     server.answer(0, memberConfig({{"usern", ""}}));
     open("b2");
     signUp("0811111111", "1111");
     seconds(31);
     signUp("0899999999", "1234");
-    server.reply(1004, {{"ret", "1"}}, 1);
-    seconds(3);
-    ASSERT_TRUE(onStage("card.reg.nameinfo"));
-    app().type("card.reg.nameinfo.txt1", "Malee");
-    app().type("card.reg.nameinfo.txt6", "malee");
-    const int handshakes = int(server.posted(0).size());
-
     server.reply(1004, {{"ret", "1"}});
     settle();
-    EXPECT_EQ(server.posted(0).size(), handshakes);
-    EXPECT_EQ(text("card.reg.nameinfo.txt1"), "Malee");
-    EXPECT_EQ(text("card.reg.nameinfo.txt6"), "malee");
-    EXPECT_TRUE(onStage("card.reg.nameinfo"));
+    EXPECT_TRUE(server.posted(0).isEmpty());
+    EXPECT_FALSE(onStage("card"));
+
+    server.reply(1004, {{"ret", "1"}});
+    seconds(3);
+    ASSERT_TRUE(onStage("card.reg.nameinfo"));
+    EXPECT_EQ(server.posted(0).size(), 1);
+    EXPECT_EQ(server.lastPosted(1004)["val"], "0899999999|1234");
 }
 
 TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
@@ -204,12 +201,77 @@ TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
     open("b1");
     logIn("mali", "wrong");
     logIn("mali", "secret");
-    server.reply(1001, Welcome, 1);
-    server.reply(1001, Refusal);
+    server.reply(1001, Welcome);
+    settle();
+    EXPECT_TRUE(server.posted(0).isEmpty()) << "the name and password sent first";
+    server.reply(1001, Welcome);
     seconds(3);
     EXPECT_EQ(server.posted(0).size(), 1);
     EXPECT_TRUE(onStage("card"));
 }
+
+/// Two shoppers in turn on one phone. The server gives the phone to whichever log-in or sign-up
+/// reaches it last, so the first one, still on its way, would take the phone back from the second.
+struct EarlierOne
+{
+    const char* first; ///< the welcome button of each
+    const char* second;
+    bool closedBetween; ///< the first shopper closed the panel, rather than waiting it out
+
+    friend void PrintTo(const EarlierOne& road, std::ostream* out)
+    {
+        *out << road.first << " then " << road.second << (road.closedBetween ? ", closed" : "");
+    }
+};
+
+class EarlierOneTest : public SignInTest, public testing::WithParamInterface<EarlierOne>
+{
+protected:
+    /// Submits the form of that welcome button with a shopper's own details.
+    int submit(const QString& welcomeButton, const QString& who)
+    {
+        open(welcomeButton);
+        if (welcomeButton == "b1") {
+            logIn(who, "secret");
+            return 1001;
+        }
+        signUp(who == "anna" ? "0811111111" : "0899999999", who == "anna" ? "1111" : "2222");
+        return 1004;
+    }
+};
+
+TEST_P(EarlierOneTest, GoesOutOnlyOnceTheEarlierOneHasEnded)
+{
+    const auto [first, second, closedBetween] = GetParam();
+    const int firstMode = submit(first, "anna");
+    if (closedBetween) {
+        tap("account.b2");
+        settle();
+    } else {
+        seconds(31);
+        ASSERT_TRUE(shows("No reply from the server"));
+        tap("account.b2");
+        settle();
+    }
+    const int secondMode = submit(second, "niran");
+    seconds(3);
+    EXPECT_EQ(server.modes(), QList{firstMode}) << "Niran waits for Anna's";
+    EXPECT_TRUE(view("account.loadshow").visible);
+
+    server.reply(firstMode, Welcome);
+    settle();
+    EXPECT_FALSE(onStage("card")) << "hers is not heard";
+    EXPECT_EQ(server.modes(), (QList{firstMode, secondMode}));
+    server.reply(secondMode, Welcome);
+    seconds(3);
+    EXPECT_TRUE(onStage("card"));
+    EXPECT_EQ(server.posted(0).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EarlierOneTest,
+                         testing::Values(EarlierOne{"b1", "b1", false},
+                                         EarlierOne{"b2", "b2", true},
+                                         EarlierOne{"b1", "b2", true}));
 
 TEST_F(SignInTest, EnterSubmitsOnlyTheOpenLoginForm)
 {

@@ -50,11 +50,15 @@ protected:
         serve = [bytes](const Request& request) { request.socket->write(bytes); };
     }
 
-    void post(const QString& address = {})
+    Http::Close post(const QString& address = {})
     {
-        http->post(
+        return http->post(
             address.isEmpty() ? url() : address, {{"mode", "6500"}},
-            [this](const Form& f) { replies += f; }, [this] { ++failed; });
+            [this](const Form& f) { replies += f; },
+            [this](Http::Failure why) {
+                ++failed;
+                failedHow += why;
+            });
     }
 
     std::optional<QByteArray> download(const QString& address)
@@ -86,6 +90,7 @@ protected:
     QList<Request> requests;
     QList<Form> replies;
     int failed = 0; ///< posts that ended with their failure handler
+    QList<Http::Failure> failedHow;
     std::optional<NetworkHttp> http{std::in_place};
 
 private:
@@ -181,7 +186,38 @@ TEST_F(Wire, APostThatFailsWentOutOnceAndRunsOnlyItsFailureHandler)
         EXPECT_EQ(requests.size(), 1) << failure.left(60).data();
         EXPECT_TRUE(replies.isEmpty()) << failure.left(60).data();
         EXPECT_EQ(std::exchange(failed, 0), 1) << failure.left(60).data();
+        EXPECT_EQ(std::exchange(failedHow, {}), QList{Http::Failure::Lost})
+            << "it reached the server: " << failure.left(60).data();
     }
+}
+
+/// Where nothing of a post went out, the server cannot have acted on it.
+TEST_F(Wire, APostThatNeverLeftSaysSo)
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QString refused = QString("http://127.0.0.1:%1/core").arg(closed.serverPort());
+    closed.close();
+    post(refused);
+    post("https://shop.invalid/core");
+    finish();
+    EXPECT_EQ(failedHow, (QList{Http::Failure::Unsent, Http::Failure::Unsent}));
+}
+
+TEST_F(Wire, AClosedPostEndsWithoutAWordAndOneNotYetOutNeverLeaves)
+{
+    const Http::Close stalled = post();
+    waitFor([&] { return requests.size() == 1; });
+    stalled();
+    post();
+    post()();
+    answerAll(response("200 OK", "a=1"));
+    finish();
+    stalled();
+
+    EXPECT_EQ(requests.size(), 2) << "the one closed before its turn";
+    EXPECT_EQ(replies, (QList<Form>{{{"a", "1"}}}));
+    EXPECT_EQ(failed, 0);
 }
 
 TEST_F(Wire, StalledRequestsBlockNoOthersAndMayStillBeAnswered)
@@ -275,7 +311,7 @@ TEST_F(Wire, ARequestGoesOnlyWhereItMayAndAlwaysEnds)
     requests.clear();
     post(forbidden);
     finish();
-    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(failedHow, QList{Http::Failure::Unsent});
     EXPECT_TRUE(requests.isEmpty());
 }
 

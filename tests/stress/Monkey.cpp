@@ -64,13 +64,14 @@ void Monkey::step()
 {
     // In thousandths.
     static constexpr Habit Habits[] = {
-        {170, &Monkey::poke},      {130, &Monkey::pressOn},   {20, &Monkey::useTheMenu},
-        {15, &Monkey::fumble},     {15, &Monkey::type},       {5, &Monkey::pinch},
-        {300, &Monkey::wait},      {10, &Monkey::dawdle},     {8, &Monkey::outwait},
-        {8, &Monkey::sendAgain},   {230, &Monkey::receive},   {40, &Monkey::receiveOutOfOrder},
-        {6, &Monkey::loseReply},   {5, &Monkey::turn},        {10, &Monkey::tilt},
-        {6, &Monkey::switchTheme}, {12, &Monkey::scan},       {1, &Monkey::openProfile},
-        {5, &Monkey::logOutOrIn},  {2, &Monkey::fillTheDisk}, {2, &Monkey::putTheClockBack},
+        {170, &Monkey::poke},      {130, &Monkey::pressOn},     {20, &Monkey::useTheMenu},
+        {15, &Monkey::fumble},     {15, &Monkey::type},         {5, &Monkey::pinch},
+        {293, &Monkey::wait},      {10, &Monkey::dawdle},       {8, &Monkey::outwait},
+        {8, &Monkey::sendAgain},   {230, &Monkey::receive},     {40, &Monkey::receiveOutOfOrder},
+        {6, &Monkey::loseReply},   {5, &Monkey::turn},          {10, &Monkey::tilt},
+        {6, &Monkey::switchTheme}, {12, &Monkey::scan},         {1, &Monkey::openProfile},
+        {5, &Monkey::logOutOrIn},  {2, &Monkey::fillTheDisk},   {2, &Monkey::putTheClockBack},
+        {2, &Monkey::restart},     {3, &Monkey::closeThePanel}, {2, &Monkey::neverAnswer},
     };
     m_touched = false;
     int roll = m_dice.below(1000);
@@ -374,6 +375,25 @@ void Monkey::putTheClockBack()
 {
     ScriptedClock& clock = app().phone().clock;
     clock.set(clock.now().addMSecs(-qint64(m_dice.between(1, 120'000))));
+}
+
+void Monkey::restart()
+{
+    app().phone().storage.forwardTo(nullptr);
+    m_fullDisk.reset();
+    m_visit.restart();
+}
+
+void Monkey::closeThePanel()
+{
+    m_touched = true;
+    tapOneOf({"account.inside.b2"});
+}
+
+void Monkey::neverAnswer()
+{
+    while (m_visit.shop().waiting() > 0)
+        m_visit.shop().lose(0);
 }
 
 testing::AssertionResult showsNoNonsense(ScriptedApp& app)

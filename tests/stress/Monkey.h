@@ -62,6 +62,12 @@ private:
     /// The disk fills up, or room is made again.
     void fillTheDisk();
     void putTheClockBack();
+    /// The shopper closes the app and starts it again, whatever is on its way.
+    void restart();
+    /// Closes the account panel, perhaps while its log-in waits.
+    void closeThePanel();
+    /// The server answers nothing that waits, ever.
+    void neverAnswer();
 
     Visit& m_visit;
     Dice m_dice;

@@ -46,20 +46,20 @@ void FakeServer::hold(const Topic& topic)
 
 void FakeServer::reply(const Topic& topic, const Form& reply, int index)
 {
-    send([ended = takeWaiting(topic, index), reply] { ended(reply); });
+    send([ended = takeWaiting(topic, index), reply] { ended(reply, Failure::Lost); });
 }
 
-void FakeServer::fail(const Topic& topic, int index)
+void FakeServer::fail(const Topic& topic, int index, Failure failure)
 {
-    send([ended = takeWaiting(topic, index)] { ended(std::nullopt); });
+    send([ended = takeWaiting(topic, index), failure] { ended(std::nullopt, failure); });
 }
 
 FakeServer::Ended FakeServer::takeWaiting(const Topic& topic, int index)
 {
-    QList<Ended>& waiting = m_waitingPosts[topic.name];
+    QList<Waiting>& waiting = m_waitingPosts[topic.name];
     if (index >= waiting.size())
         throw ScriptError("no such post of " + topic.name + " is waiting");
-    return waiting.takeAt(index);
+    return waiting.takeAt(index).ended;
 }
 
 void FakeServer::serve(const QString& path, const QByteArray& bytes)
@@ -119,27 +119,31 @@ void FakeServer::hangUp()
     m_waitingDownloads.clear();
 }
 
-void FakeServer::post(const QString& url, const Form& form, Replied replied, Failed failed)
+Http::Close FakeServer::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
     const Post post{pathOf(url), form};
     posts += post;
-    take(post, [replied, failed](const std::optional<Form>& reply) {
+    return take(post, [replied, failed](const std::optional<Form>& reply, Failure failure) {
         if (reply)
             fire(replied, *reply);
         else
-            fire(failed);
+            fire(failed, failure);
     });
 }
 
-void FakeServer::upload(const QString& url, const Form& form, const QString& partName,
-                        const QString& filePath, Uploaded uploaded)
+Http::Close FakeServer::upload(const QString& url, const Form& form, const QString& partName,
+                               const QString& filePath, Uploaded uploaded)
 {
     QFile file(filePath);
-    if (!file.open(QFile::ReadOnly))
-        return send([uploaded] { fire(uploaded, false); });
+    if (!file.open(QFile::ReadOnly)) {
+        send([uploaded] { fire(uploaded, false); });
+        return [] {};
+    }
     const Post post{pathOf(url), form};
     uploads += Upload{post, partName, file.readAll()};
-    take(post, [uploaded](const std::optional<Form>& reply) { fire(uploaded, reply.has_value()); });
+    return take(post, [uploaded](const std::optional<Form>& reply, Failure) {
+        fire(uploaded, reply.has_value());
+    });
 }
 
 void FakeServer::download(const QString& url, Downloaded downloaded)
@@ -159,16 +163,29 @@ void FakeServer::download(const QString& url, Downloaded downloaded)
         m_waitingDownloads[file->first] += downloaded;
 }
 
-void FakeServer::take(const Post& post, Ended ended)
+Http::Close FakeServer::take(const Post& post, Ended ended)
 {
     const QString topic = topicOf(post);
     const auto answer = m_answers.find(topic);
-    if (answer == m_answers.end())
-        m_waitingPosts[topic] += ended;
-    else if (const auto& answerer = answer->second)
-        send([ended, reply = (*answerer)(post.form)] { ended(reply); });
+    if (answer == m_answers.end()) {
+        const int call = ++m_calls;
+        m_waitingPosts[topic] += Waiting{call, ended};
+        // The server may be gone by the time the app closes what waits.
+        return Close(m_life.guard([this, topic, call] {
+            m_waitingPosts[topic].removeIf([call](const Waiting& w) { return w.call == call; });
+        }));
+    }
+    // An answer on its way can no longer be held back.
+    const auto closed = std::make_shared<bool>(false);
+    const auto arrive = [ended, closed](const std::optional<Form>& reply, Failure failure) {
+        if (!*closed)
+            ended(reply, failure);
+    };
+    if (const auto& answerer = answer->second)
+        send([arrive, reply = (*answerer)(post.form)] { arrive(reply, Failure::Lost); });
     else
-        send([ended] { ended(std::nullopt); });
+        send([arrive] { arrive(std::nullopt, Failure::Lost); });
+    return [closed] { *closed = true; };
 }
 
 void FakeServer::send(std::function<void()> answer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/Http.h"
+#include "display/Lifetime.h"
 
 #include <QObject>
 
@@ -48,8 +49,8 @@ public:
     void hold(const Topic& topic);
     /// Answers a waiting post; `index` counts them from the oldest.
     void reply(const Topic& topic, const Form& reply, int index = 0);
-    /// Ends a waiting post with an error status.
-    void fail(const Topic& topic, int index = 0);
+    /// Ends a waiting post with an error status, or as one that never went out.
+    void fail(const Topic& topic, int index = 0, Failure failure = Failure::Lost);
 
     // Files, by their path under the base URL or else their whole URL. One without a query stands
     // for any query.
@@ -76,26 +77,34 @@ public:
     /// Forgets the requests that wait.
     void hangUp();
 
-    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
-    void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, Uploaded uploaded) override;
+    /// Closing one that waits takes it away from the waiting.
+    Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
+    Close upload(const QString& url, const Form& form, const QString& partName,
+                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
 private:
     /// How a post ends: with a reply, or with nothing for a failure.
-    using Ended = std::function<void(const std::optional<Form>&)>;
+    using Ended = std::function<void(const std::optional<Form>&, Failure)>;
+    struct Waiting
+    {
+        int call;
+        Ended ended;
+    };
 
-    void take(const Post& post, Ended ended);
+    Close take(const Post& post, Ended ended);
     Ended takeWaiting(const Topic& topic, int index);
     void send(std::function<void()> answer);
 
     /// Nothing for a standing refusal.
     std::map<QString, std::optional<Answerer>> m_answers;
-    std::map<QString, QList<Ended>> m_waitingPosts;
+    std::map<QString, QList<Waiting>> m_waitingPosts;
+    int m_calls = 0;
     std::map<QString, std::optional<QByteArray>> m_files; ///< nothing for one that is held
     std::map<QString, QList<Downloaded>> m_waitingDownloads;
     int m_onTheirWay = 0;
     QObject m_wire;
+    Lifetime m_life;
 };
 
 } // namespace tirvo

@@ -64,24 +64,35 @@ void ScriptedPermissions::answerLocation(Access access)
     fire(std::exchange(m_locationChanged, {}));
 }
 
-void ScriptedConnection::post(const QString& url, const Form& form, Replied replied, Failed failed)
+Http::Close ScriptedConnection::post(const QString& url, const Form& form, Replied replied,
+                                     Failed failed)
 {
     if (m_system.networkReachable())
-        m_network.post(url, form, replied ? m_lifetime.guard(replied) : Replied(),
-                       failed ? m_lifetime.guard(failed) : Failed());
-    else
-        m_errands.add([failed] { fire(failed); });
+        return m_network.post(url, form, replied ? m_lifetime.guard(replied) : Replied(),
+                              failed ? m_lifetime.guard(failed) : Failed());
+    // Offline, nothing goes out.
+    const auto closed = std::make_shared<bool>(false);
+    m_errands.add([failed, closed] {
+        if (!*closed)
+            fire(failed, Failure::Unsent);
+    });
+    return [closed] { *closed = true; };
 }
 
-void ScriptedConnection::upload(const QString& url, const Form& form, const QString& partName,
-                                const QString& filePath, Uploaded uploaded)
+Http::Close ScriptedConnection::upload(const QString& url, const Form& form,
+                                       const QString& partName, const QString& filePath,
+                                       Uploaded uploaded)
 {
     if (m_system.networkReachable())
-        m_network.upload(
+        return m_network.upload(
             url, form, partName, filePath,
             m_lifetime.guard([uploaded](bool delivered) { fire(uploaded, delivered); }));
-    else
-        m_errands.add([uploaded] { fire(uploaded, false); });
+    const auto closed = std::make_shared<bool>(false);
+    m_errands.add([uploaded, closed] {
+        if (!*closed)
+            fire(uploaded, false);
+    });
+    return [closed] { *closed = true; };
 }
 
 void ScriptedConnection::download(const QString& url, Downloaded downloaded)

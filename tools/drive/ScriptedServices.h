@@ -82,9 +82,9 @@ public:
         : m_network(network), m_system(system), m_errands(errands)
     {}
 
-    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
-    void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, Uploaded uploaded) override;
+    Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
+    Close upload(const QString& url, const Form& form, const QString& partName,
+                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
 private:

@@ -6,25 +6,23 @@
 
 namespace tirvo {
 
-void SampleShop::post(const QString& url, const Form& form, Replied replied, Failed failed)
+Http::Close SampleShop::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
     fire(onPost, url, form);
     Form reply;
-    if (url.endsWith("App_Core.php") && refuses && refuses(form)) {
-        m_answers += [failed] { fire(failed); };
-        return;
-    }
+    if (url.endsWith("App_Core.php") && refuses && refuses(form))
+        return keep([failed] { fire(failed, Failure::Lost); });
     if (url.endsWith("App_Core.php")) {
         reply = ask(form);
         fire(onCorePost, form, reply);
     } else if (url.endsWith("APP_Reg.php")) {
         reply = m_shop.registration(form);
     }
-    m_answers += [replied, reply] { fire(replied, reply); };
+    return keep([replied, reply] { fire(replied, reply); });
 }
 
-void SampleShop::upload(const QString& url, const Form& form, const QString&,
-                        const QString& filePath, Uploaded uploaded)
+Http::Close SampleShop::upload(const QString& url, const Form& form, const QString&,
+                               const QString& filePath, Uploaded uploaded)
 {
     QFile file(filePath);
     const bool opened = file.open(QFile::ReadOnly);
@@ -32,7 +30,7 @@ void SampleShop::upload(const QString& url, const Form& form, const QString&,
         fire(onPost, url, form);
         m_shop.upload(form, file.readAll());
     }
-    m_answers += [uploaded, opened] { fire(uploaded, opened); };
+    return keep([uploaded, opened] { fire(uploaded, opened); });
 }
 
 void SampleShop::download(const QString& url, Downloaded downloaded)
@@ -43,8 +41,16 @@ void SampleShop::download(const QString& url, Downloaded downloaded)
 
     QByteArray bytes = m_drawn[url];
     fire(onDownload, bytes);
-    m_answers +=
-        [downloaded, bytes] { downloaded(bytes.isEmpty() ? std::nullopt : std::optional(bytes)); };
+    keep(
+        [downloaded, bytes] { downloaded(bytes.isEmpty() ? std::nullopt : std::optional(bytes)); });
+}
+
+Http::Close SampleShop::keep(Action answer)
+{
+    const int call = ++m_calls;
+    m_answers += Answer{call, std::move(answer)};
+    return Close(m_life.guard(
+        [this, call] { m_answers.removeIf([call](const Answer& a) { return a.call == call; }); }));
 }
 
 } // namespace tirvo

@@ -19,14 +19,15 @@ public:
         : m_shop(folder, settings, std::move(clock))
     {}
 
-    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
-    void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, Uploaded uploaded) override;
+    /// Closing a post or an upload loses its answer; what the shop did stays done.
+    Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
+    Close upload(const QString& url, const Form& form, const QString& partName,
+                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
     /// The answers that wait are counted from the oldest.
     qsizetype waiting() const { return m_answers.size(); }
-    void deliver(qsizetype index) { m_answers.takeAt(index)(); }
+    void deliver(qsizetype index) { m_answers.takeAt(index).deliver(); }
     void lose(qsizetype index) { m_answers.removeAt(index); }
 
     /// Asks the shop directly, past the app.
@@ -42,8 +43,19 @@ public:
     std::function<void(QByteArray& bytes)> onDownload;
 
 private:
+    struct Answer
+    {
+        int call;
+        Action deliver;
+    };
+
+    /// Keeps the answer until it is delivered or lost, and gives what loses it.
+    Close keep(Action answer);
+
     standin::Shop m_shop;
-    QList<Action> m_answers;
+    QList<Answer> m_answers;
+    int m_calls = 0;
+    Lifetime m_life;
     QHash<QString, QByteArray> m_drawn;
 };
 

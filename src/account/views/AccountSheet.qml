@@ -90,6 +90,12 @@ Translated {
         text: Lang.pick("The last log-out is not finished yet. Please try again later.",
                         "การออกจากระบบครั้งก่อนยังไม่เสร็จสิ้น กรุณาลองใหม่ภายหลัง")
     }
+    Notice {
+        objectName: "onitsway"
+        y: warn.y
+        text: Lang.pick("An earlier request is still on its way. Try again in a minute.",
+                        "คำขอก่อนหน้ายังส่งไม่เสร็จ กรุณาลองใหม่ในอีกหนึ่งนาที")
+    }
 
     Pill { id: submit; x: -420; y: sheet.sheetHeight / 2 - 56 - height; width: 840; height: Theme.touch }
     Themed {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <QUuid>
 
@@ -68,6 +69,29 @@ QNetworkRequest requestFor(const QUrl& url, QNetworkRequest::RedirectPolicy redi
     return request;
 }
 
+/// Whether the reply failed before any of its request had gone out, so that the server cannot have
+/// acted on it.
+bool neverLeft(const QNetworkReply& reply, bool sent)
+{
+    if (sent)
+        return false;
+    switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool succeeded(const QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -100,6 +124,13 @@ QByteArray multipart(const QByteArray& boundary, const Form& form, const QString
 
 } // namespace
 
+/// A post or an upload, which its sender may close.
+struct NetworkHttp::Call
+{
+    bool closed = false;
+    QPointer<QNetworkReply> reply;
+};
+
 NetworkHttp::~NetworkHttp()
 {
     // Replies end as they are destroyed, and nobody may hear of that.
@@ -107,37 +138,43 @@ NetworkHttp::~NetworkHttp()
         reply->disconnect(&m_owner);
 }
 
-void NetworkHttp::post(const QString& url, const Form& form, Replied replied, Failed failed)
+Http::Close NetworkHttp::post(const QString& url, const Form& form, Replied replied, Failed failed)
 {
-    send(url, "application/x-www-form-urlencoded", form.encoded(),
-         [replied = std::move(replied), failed = std::move(failed)](const auto& body) {
-             if (!body || isPage(*body))
-                 return fire(failed);
-             // The server answered, though with nothing that can be read.
-             fire(replied, Form::decode(*body).value_or(Form()));
-         });
+    return send(url, "application/x-www-form-urlencoded", form.encoded(),
+                [replied = std::move(replied), failed = std::move(failed)](const auto& body,
+                                                                           Failure failure) {
+                    if (!body)
+                        return fire(failed, failure);
+                    if (isPage(*body))
+                        return fire(failed, Failure::Lost);
+                    // The server answered, though with nothing that can be read.
+                    fire(replied, Form::decode(*body).value_or(Form()));
+                });
 }
 
-void NetworkHttp::upload(const QString& url, const Form& form, const QString& partName,
-                         const QString& filePath, Uploaded uploaded)
+Http::Close NetworkHttp::upload(const QString& url, const Form& form, const QString& partName,
+                                const QString& filePath, Uploaded uploaded)
 {
-    const Downloaded ended = [uploaded = std::move(uploaded)](const auto& body) {
+    const Ended ended = [uploaded = std::move(uploaded)](const auto& body, Failure) {
         if (uploaded)
             uploaded(body.has_value());
     };
     QFile file(filePath);
     if (!mayFetch(QUrl(url)) || !QFileInfo(file).isFile() || file.size() > LargestFile ||
-        !file.open(QFile::ReadOnly))
-        return failLater(ended);
+        !file.open(QFile::ReadOnly)) {
+        failLater(ended);
+        return [] {};
+    }
     const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
-    send(url, "multipart/form-data; boundary=" + boundary,
-         multipart(boundary, form, partName, file), ended);
+    return send(url, "multipart/form-data; boundary=" + boundary,
+                multipart(boundary, form, partName, file), ended);
 }
 
 void NetworkHttp::download(const QString& url, Downloaded downloaded)
 {
     if (!mayFetch(QUrl(url)))
-        return failLater(std::move(downloaded));
+        return failLater(
+            [downloaded = std::move(downloaded)](auto&, Failure) { downloaded(std::nullopt); });
 
     Lane& lane = freeLane();
     ++lane.downloads;
@@ -149,35 +186,50 @@ void NetworkHttp::download(const QString& url, Downloaded downloaded)
         else
             reply->abort();
     });
-    collect(reply, LargestFile, [&lane, downloaded = std::move(downloaded)](const auto& body) {
-        --lane.downloads;
-        downloaded(body);
-    });
+    collect(reply, LargestFile,
+            [&lane, downloaded = std::move(downloaded)](const auto& body, Failure) {
+                --lane.downloads;
+                downloaded(body);
+            });
 }
 
-void NetworkHttp::send(const QString& url, const QByteArray& type, const QByteArray& body,
-                       Downloaded ended)
+Http::Close NetworkHttp::send(const QString& url, const QByteArray& type, const QByteArray& body,
+                              Ended ended)
 {
-    if (!mayFetch(QUrl(url)))
-        return failLater(std::move(ended));
+    if (!mayFetch(QUrl(url))) {
+        failLater(std::move(ended));
+        return [] {};
+    }
     QNetworkRequest request = requestFor(QUrl(url), QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, type);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
 
-    m_outbox.emplace_back([this, request, body, ended = std::move(ended)] {
-        // What can't be repeated gets a connection of its own: it never waits behind a stalled
-        // request, and is never lost to a kept connection that the server has just closed.
-        auto* manager = new QNetworkAccessManager(&m_owner);
-        QNetworkReply* reply = manager->post(request, new OneWayBody(body, manager));
-        collect(reply, LargestReply, [manager, ended](const auto& replyBody) {
-            manager->deleteLater();
-            ended(replyBody);
+    const auto call = std::make_shared<Call>();
+    m_outbox.emplace_back(
+        [this, request, body, call, ended = std::move(ended)]() -> QNetworkReply* {
+            if (call->closed)
+                return nullptr;
+            // What can't be repeated gets a connection of its own: it never waits behind a stalled
+            // request, and is never lost to a kept connection that the server has just closed.
+            auto* manager = new QNetworkAccessManager(&m_owner);
+            QNetworkReply* reply = manager->post(request, new OneWayBody(body, manager));
+            call->reply = reply;
+            collect(reply, LargestReply,
+                    [manager, call, ended](const auto& replyBody, Failure failure) {
+                        manager->deleteLater();
+                        if (!call->closed)
+                            ended(replyBody, failure);
+                    });
+            return reply;
         });
-        return reply;
-    });
     if (m_outbox.size() == 1)
         sendFirst();
+    return [call] {
+        if (std::exchange(call->closed, true) || !call->reply)
+            return;
+        call->reply->abort();
+    };
 }
 
 /// On connections of their own, posts made together would reach the server in any order. So each
@@ -185,6 +237,13 @@ void NetworkHttp::send(const QString& url, const QByteArray& type, const QByteAr
 void NetworkHttp::sendFirst()
 {
     QNetworkReply* reply = m_outbox.front()();
+    if (!reply) {
+        // Closed before its turn: it never leaves.
+        m_outbox.pop_front();
+        if (!m_outbox.empty())
+            sendFirst();
+        return;
+    }
     auto* turn = new QTimer(&m_owner);
     turn->setSingleShot(true);
     turn->start(LongestTurn);
@@ -202,10 +261,17 @@ void NetworkHttp::sendFirst()
     QObject::connect(turn, &QTimer::timeout, &m_owner, pass, Qt::SingleShotConnection);
 }
 
-void NetworkHttp::collect(QNetworkReply* reply, qint64 mostBytes, Downloaded ended)
+void NetworkHttp::collect(QNetworkReply* reply, qint64 mostBytes, Ended ended)
 {
     ++m_inFlight;
     const auto body = std::make_shared<QByteArray>();
+    // Whether any of the request has gone out, after which the server may have acted on it.
+    const auto sent = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::requestSent, &m_owner, [sent] { *sent = true; });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &m_owner, [sent](qint64 bytes, qint64) {
+        if (bytes > 0)
+            *sent = true;
+    });
     const auto takeWhatFits = [reply, mostBytes, body] {
         constexpr qint64 Chunk = 64 << 10;
         while (body->size() <= mostBytes && reply->isOpen() && reply->bytesAvailable() > 0) {
@@ -220,21 +286,25 @@ void NetworkHttp::collect(QNetworkReply* reply, qint64 mostBytes, Downloaded end
         if (!takeWhatFits())
             reply->abort();
     });
-    const auto finish = [this, reply, body, takeWhatFits, ended = std::move(ended)] {
+    const auto finish = [this, reply, body, sent, takeWhatFits, ended = std::move(ended)] {
         const bool whole = takeWhatFits() && succeeded(*reply);
+        const Failure failure = neverLeft(*reply, *sent) ? Failure::Unsent : Failure::Lost;
         reply->deleteLater();
         --m_inFlight;
-        ended(whole ? std::optional(*body) : std::nullopt);
+        if (whole)
+            ended(*body, failure);
+        else
+            ended(std::nullopt, failure);
     };
     QObject::connect(reply, &QNetworkReply::finished, &m_owner, finish, Qt::SingleShotConnection);
 }
 
-void NetworkHttp::failLater(Downloaded ended)
+void NetworkHttp::failLater(Ended ended)
 {
     ++m_inFlight;
     const auto fail = [this, ended = std::move(ended)] {
         --m_inFlight;
-        ended(std::nullopt);
+        ended(std::nullopt, Failure::Unsent);
     };
     QMetaObject::invokeMethod(&m_owner, fail, Qt::QueuedConnection);
 }

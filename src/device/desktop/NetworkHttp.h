@@ -18,9 +18,9 @@ public:
     NetworkHttp() = default;
     ~NetworkHttp() override;
 
-    void post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
-    void upload(const QString& url, const Form& form, const QString& partName,
-                const QString& filePath, Uploaded uploaded) override;
+    Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
+    Close upload(const QString& url, const Form& form, const QString& partName,
+                 const QString& filePath, Uploaded uploaded) override;
     void download(const QString& url, Downloaded downloaded) override;
 
     /// Whether any request has yet to end.
@@ -34,11 +34,15 @@ private:
         int downloads = 0;
     };
 
-    void send(const QString& url, const QByteArray& type, const QByteArray& body, Downloaded ended);
+    /// How a request ended: with its body, or with nothing and why.
+    using Ended = std::function<void(const std::optional<QByteArray>& body, Failure failure)>;
+    struct Call;
+
+    Close send(const QString& url, const QByteArray& type, const QByteArray& body, Ended ended);
     void sendFirst();
-    void collect(QNetworkReply* reply, qint64 mostBytes, Downloaded ended);
+    void collect(QNetworkReply* reply, qint64 mostBytes, Ended ended);
     /// Ends a request that cannot be made, as answers end: later.
-    void failLater(Downloaded ended);
+    void failLater(Ended ended);
     Lane& freeLane();
 
     int m_inFlight = 0;
