@@ -6,7 +6,14 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d)
 cd "$copy"
 # Whatever still waits on a pipe, where a case failed half-way, reads or writes nothing, and ends.
-trap 'for pipe in *; do [[ ! -p $pipe ]] || : <>"$pipe"; done; rm -rf "$copy"' EXIT
+end() {
+    local pipe
+    for pipe in *; do
+        [[ ! -p $pipe ]] || : <>"$pipe"
+    done
+    rm -rf "$copy"
+}
+trap end EXIT
 
 mkdir scripts tools build
 cp "$root/check" "$root/run" .
@@ -45,7 +52,8 @@ fail() {
 expect_lines() {
     local file=$1
     shift
-    diff <( (($# == 0)) || printf '%s\n' "$@") "$file" >&2 || fail "$file differs, as above (- expected, + found)."
+    diff <( (($# == 0)) || printf '%s\n' "$@") "$file" >&2 ||
+        fail "$file differs, as above (- expected, + found)."
 }
 
 # takes_turns SECOND: a ./check stops in its build; SECOND starts beside it, waits on a line of
@@ -66,9 +74,9 @@ takes_turns() {
     wait "$first" || fail "The first failed: $(cat first.out)"
     cat <&"$said" >second.out
     wait "$second" || fail "The second failed: $(cat second.out)"
-    grep -q '^second ' calls || fail "The second never built."
-    [[ $(grep -m 1 -n '^second ' calls | cut -d : -f 1) -gt $(grep -n '^first ' calls | tail -n 1 | cut -d : -f 1) ]] ||
-        fail "The second built while the first did: $(cat calls)"
+    # Every call of the first before any of the second.
+    sed -E 's/ .*//' calls | uniq >turns
+    expect_lines turns first second
 }
 
 case $1 in
@@ -93,6 +101,7 @@ leftover)
     [[ $line != Waiting* ]] || fail "./run waited for what ./check left behind: \"$line\""
     { echo "$line" && cat <&"$said"; } >second.out
     wait "$!" || fail "./run failed: $(cat second.out)"
+    echo out >leftover
     sed -i -E 's/, in [0-9]+ s$/, in 0 s/' second.out
     expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "The app ran."
     ;;
