@@ -27,6 +27,7 @@ cat >tools/cmake <<'EOF'
 echo "${WHO:-} cmake $*" >>"$CALLS"
 if [[ $1 == --build ]]; then
     [[ -z ${HOLD:-} ]] || { echo in >"$HOLD.in"; read -r <"$HOLD.out"; }
+    echo "${WHO:-} built" >>"$CALLS"
     echo "ninja: no work to do."
 fi
 EOF
@@ -74,7 +75,8 @@ takes_turns() {
     wait "$first" || fail "The first failed: $(cat first.out)"
     cat <&"$said" >second.out
     wait "$second" || fail "The second failed: $(cat second.out)"
-    # Every call of the first before any of the second.
+    # Every call of the first before any of the second. (A second that said it waits and went on
+    # would mostly, not always, build before the first is let go.)
     sed -E 's/ .*//' calls | uniq >turns
     expect_lines turns first second
 }
