@@ -57,6 +57,15 @@ expect_lines() {
         fail "$file differs, as above (- expected, + found)."
 }
 
+# in_flock PROCESS: one of its children is a flock.
+in_flock() {
+    local child
+    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        [[ $(cat /proc/"$child"/comm 2>/dev/null) != flock ]] || return 0
+    done
+    return 1
+}
+
 # takes_turns SECOND: a ./check stops in its build; SECOND starts beside it, waits on a line of
 # its own, and builds only after the first has ended.
 takes_turns() {
@@ -71,12 +80,14 @@ takes_turns() {
     read -r -u "$said" line || true
     [[ $line == "Waiting for ./check (process $first), which is using build/." ]] ||
         fail "The second said \"$line\" first."
+    # It stands in its wait, a flock of its own, rather than going on.
+    until in_flock "$second" || grep -q '^second ' calls; do :; done
+    ! grep -q '^second ' calls || fail "The second built while the first did."
     echo out >hold.out
     wait "$first" || fail "The first failed: $(cat first.out)"
     cat <&"$said" >second.out
     wait "$second" || fail "The second failed: $(cat second.out)"
-    # Every call of the first before any of the second. (A second that said it waits and went on
-    # would mostly, not always, build before the first is let go.)
+    # Every call of the first before any of the second.
     sed -E 's/ .*//' calls | uniq >turns
     expect_lines turns first second
 }
