@@ -52,6 +52,27 @@ install_by_hand() {
     echo "  apt-get update && apt-get install --no-install-recommends $*" >&2
 }
 
+# hold_tree FOLDER NAME: keeps the build folder to this script, called NAME, until let_go_of_tree
+# or its end. Two builds at once in one folder break each other, as do a build and tests or lint
+# that read it; so while another script holds it, this one says so on a line and waits. A process
+# that a step starts holds nothing, so one left running keeps nobody waiting.
+hold_tree() {
+    local holder
+    mkdir -p "$1"
+    exec {tree_lock}<>"$1/.lock"
+    if ! flock --nonblock "$tree_lock"; then
+        holder=$(cat "$1/.lock" 2>/dev/null) || true
+        echo "Waiting for ${holder:-another ./check or ./run}, which is using $1/."
+        flock "$tree_lock"
+    fi
+    echo "$2 (process $$)" >"$1/.lock"
+}
+
+let_go_of_tree() {
+    exec {tree_lock}>&-
+    unset tree_lock
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
@@ -125,9 +146,15 @@ step() {
     return "$status"
 }
 
-# A shell of its own, since in this one a step's functions would run with errexit off.
+# A shell of its own, since in this one a step's functions would run with errexit off. It lets go
+# of the build folder's lock, which stays with this script alone.
 run_step() {
-    bash -c 'set -euo pipefail; source scripts/common.sh; "$@"' "$@"
+    tree_lock=${tree_lock:-} bash -c '
+        set -euo pipefail
+        [[ -z $tree_lock ]] || exec {tree_lock}>&-
+        unset tree_lock
+        source scripts/common.sh
+        "$@"' "$@"
 }
 
 # show_progress NAME LOG: rewrites the step's line five times a second, until stop_progress.
@@ -153,11 +180,14 @@ stop_progress() {
     progress=
 }
 
-# progress_in LOG: the last count of tests run or of ninja's steps, as "[n/N] ", if any.
+# progress_in LOG: the last count of tests run or of ninja's steps, as "[n/N] ", if any. It reads
+# the whole log, through no pipe: a reader that stops early would leave the writer a broken pipe to
+# complain of wherever the caller ignores SIGPIPE.
 progress_in() {
-    tac "$1" | sed -nE '
-        /^ *[0-9]+\/[0-9]+ Test +#/ { s/^ *([0-9]+\/[0-9]+) .*/[\1] /p; q }
-        /^\[[0-9]+\/[0-9]+\] / { s/^(\[[0-9]+\/[0-9]+\]) .*/\1 /p; q }'
+    awk '
+        /^ *[0-9]+\/[0-9]+ Test +#/ { last = "[" $1 "] " }
+        /^\[[0-9]+\/[0-9]+\] / { last = $1 " " }
+        END { printf "%s", last }' "$1"
 }
 
 # count_in FILE: adds the counts of another run's closing line.

@@ -37,6 +37,8 @@ void DetailsStep::prefill(const MemberProfile& profile)
         CARDREG2_SEX(profile.GENDER);
     if (!profile.Uemail.isEmpty())
         txt5.setText(profile.Uemail);
+    // An empty one is one that the record does not know: what a sign-up or the number's reply gave
+    // stays, also when the card is built again before the member registers.
     if (!profile.NID.isEmpty())
         nid = profile.NID;
     if (!profile.ADR.isEmpty())

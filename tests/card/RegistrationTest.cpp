@@ -274,9 +274,26 @@ TEST_F(RegistrationTest, CarriesTheNationalIdOfASignUp)
     member.NID = "3100000000001";
     member.signedUp.notify();
     member.NID.clear(); // as a configuration reply that lacks it does
+    app().call("CARDINI");
+    settle();
     fillDetails();
     sendDetails();
     EXPECT_EQ(server.lastPosted(1003)["nid"], "3100000000001");
+}
+
+TEST_F(RegistrationTest, KeepsTheNumbersOwnDetailsWhenTheCardIsBuiltAgain)
+{
+    // The member's record holds no national id and no address; the number's reply does.
+    server.answer(1002, {{"ret", "1"}, {"nid", "3100000000001"}, {"addr", "9 Hill Road"}});
+    server.answer(1003, {{"ret", "1"}});
+    startWithoutCard();
+    sendPhone("0891112222");
+    app().call("CARDINI");
+    settle();
+    fillDetails();
+    sendDetails();
+    EXPECT_EQ(server.lastPosted(1003)["nid"], "3100000000001");
+    EXPECT_EQ(server.lastPosted(1003)["adr"], "9 Hill Road");
 }
 
 TEST_F(RegistrationTest, TheBackButtonLogsOutWithoutAsking)

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# ./check and ./run in a copy of the project whose tools are stand-ins that say what they were
+# asked, and wait where a test holds them. Usage: steps.sh CASE
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+copy=$(mktemp -d)
+cd "$copy"
+# Whatever still waits on a pipe, where a case failed half-way, reads or writes nothing, and ends.
+end() {
+    local pipe
+    for pipe in *; do
+        [[ ! -p $pipe ]] || : <>"$pipe"
+    done
+    rm -rf "$copy"
+}
+trap end EXIT
+
+mkdir scripts tools build
+cp "$root/check" "$root/run" .
+cp "$root/scripts/common.sh" scripts/
+: >packages.txt
+printf '#!/usr/bin/env bash\necho "Format: 0 of 0 files; lint: 0 of 0 sources."\n' >scripts/lint
+# cmake says what it was asked, in the order asked, and stops where HOLD names a pair of pipes:
+# it tells HOLD.in that it is there and goes on once HOLD.out is written.
+cat >tools/cmake <<'EOF'
+#!/usr/bin/env bash
+echo "${WHO:-} cmake $*" >>"$CALLS"
+if [[ $1 == --build ]]; then
+    [[ -z ${HOLD:-} ]] || { echo in >"$HOLD.in"; read -r <"$HOLD.out"; }
+    echo "${WHO:-} built" >>"$CALLS"
+    echo "ninja: no work to do."
+fi
+EOF
+# ctest passes, and where LEAVE names a pipe, leaves a process behind that waits on it.
+cat >tools/ctest <<'EOF'
+#!/usr/bin/env bash
+[[ -z ${LEAVE:-} ]] || { read -r <"$LEAVE" & }
+echo "100% tests passed, 0 tests failed out of 1"
+EOF
+printf '#!/usr/bin/env bash\necho "The app ran."\n' >build/tirvo
+chmod +x scripts/lint tools/* build/tirvo
+export PATH=$copy/tools:$PATH CALLS=$copy/calls TIRVO_SERVER=http://127.0.0.1:1
+export QT_QPA_PLATFORM=offscreen
+: >calls
+mkfifo hold.in hold.out said
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# expect_lines FILE LINE...: the file holds these lines, in this order, and no others.
+expect_lines() {
+    local file=$1
+    shift
+    diff <( (($# == 0)) || printf '%s\n' "$@") "$file" >&2 ||
+        fail "$file differs, as above (- expected, + found)."
+}
+
+# in_flock PROCESS: one of its children is a flock.
+in_flock() {
+    local child
+    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        [[ $(cat /proc/"$child"/comm 2>/dev/null) != flock ]] || return 0
+    done
+    return 1
+}
+
+# takes_turns SECOND: a ./check stops in its build; SECOND starts beside it, waits on a line of
+# its own, and builds only after the first has ended.
+takes_turns() {
+    local first second
+    WHO=first HOLD=$copy/hold ./check >first.out 2>&1 &
+    first=$!
+    read -r <hold.in
+    WHO=second "./$1" >said 2>&1 &
+    second=$!
+    exec {said}<said
+    local line=
+    read -r -u "$said" line || true
+    [[ $line == "Waiting for ./check (process $first), which is using build/." ]] ||
+        fail "The second said \"$line\" first."
+    # It stands in its wait, a flock of its own, rather than going on.
+    until in_flock "$second" || grep -q '^second ' calls; do :; done
+    ! grep -q '^second ' calls || fail "The second built while the first did."
+    echo out >hold.out
+    wait "$first" || fail "The first failed: $(cat first.out)"
+    cat <&"$said" >second.out
+    wait "$second" || fail "The second failed: $(cat second.out)"
+    # Every call of the first before any of the second.
+    sed -E 's/ .*//' calls | uniq >turns
+    expect_lines turns first second
+}
+
+case $1 in
+two-checks)
+    takes_turns check
+    ;;
+
+run-beside-check)
+    takes_turns run
+    # Its build is a step: one line, and what the tools printed only when they fail.
+    sed -i -E 's/, in [0-9]+ s$/, in 0 s/' second.out
+    expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "The app ran."
+    ;;
+
+leftover)
+    # A process that a step leaves running does not keep the build for itself.
+    mkfifo leftover
+    LEAVE=$copy/leftover ./check >first.out 2>&1 || fail "./check failed: $(cat first.out)"
+    ./run >said 2>&1 &
+    exec {said}<said
+    read -r -u "$said" line || true
+    [[ $line != Waiting* ]] || fail "./run waited for what ./check left behind: \"$line\""
+    { echo "$line" && cat <&"$said"; } >second.out
+    wait "$!" || fail "./run failed: $(cat second.out)"
+    echo out >leftover
+    sed -i -E 's/, in [0-9]+ s$/, in 0 s/' second.out
+    expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "The app ran."
+    ;;
+
+progress)
+    # The line is drawn from the end of a long log, also where the caller ignores SIGPIPE.
+    seq 20000 | sed -E 's|.*|[&/20000] Building CXX object src/x.cpp.o|' >log
+    echo "  7/90 Test   #7: core.Some.Test ....   Passed    0.01 sec" >>log
+    (
+        trap '' PIPE
+        bash -c 'source scripts/common.sh; progress_in log' >progress 2>complaints
+    )
+    expect_lines complaints
+    printf '\n' >>progress
+    expect_lines progress "[7/90] "
+    ;;
+
+*)
+    fail "Usage: $0 two-checks|run-beside-check|leftover|progress"
+    ;;
+esac
