@@ -15,6 +15,10 @@ namespace {
 const QString StaleList = "caches-stale";
 /// The form of an earlier version, whose own time was the last fresh start's.
 const QString OldFreshStart = "caches-since";
+/// A fresh start that could not be written down: until one has been, nothing stored counts, and
+/// each start erases the storage folder again. It is made of the list by a new name, which needs
+/// no new room, so the list is kept even while it lists nothing.
+const QString EraseOwed = "caches-owed";
 
 QString fileOf(const QString& name)
 {
@@ -36,10 +40,18 @@ qint64 nearestSecond(const QDateTime& time)
 Caches::Caches(Storage& storage, const Clock& clock) : m_storage(storage), m_clock(clock)
 {
     m_storage.tidy(StaleList);
-    if (m_storage.exists(StaleList))
+    if (m_storage.exists(EraseOwed)) {
+        eraseAll();
+        return;
+    }
+    const bool listed = m_storage.exists(StaleList);
+    if (listed)
         readStale();
-    else if (m_storage.exists(OldFreshStart))
+    // Even beside a list, as a list stored since would have removed it.
+    if (m_storage.exists(OldFreshStart))
         takeOldFreshStart();
+    else if (!listed)
+        storeStale();
 }
 
 void Caches::SAVECACHE(const QString& name, const QString& text)
@@ -175,14 +187,22 @@ void Caches::markAllStale()
     }
 }
 
-/// Where even this can't be stored, the fresh start holds for this run.
+/// Where even this can't be stored, the fresh start holds for this run, and is owed to the next.
 void Caches::storeStale()
 {
     QByteArray list;
     for (auto file = m_stale.cbegin(); file != m_stale.cend(); ++file)
         list += QByteArray::number(file.value()) + ' ' + file.key().toUtf8() + '\n';
-    if (m_storage.write(StaleList, list) && m_storage.exists(OldFreshStart))
-        m_storage.remove(OldFreshStart);
+    if (!m_storage.write(StaleList, list)) {
+        // The list that is there is out of date, and the marker only needs its name.
+        if (!m_storage.exists(EraseOwed))
+            m_storage.rename(StaleList, EraseOwed);
+        return;
+    }
+    for (const QString& outdone : {EraseOwed, OldFreshStart}) {
+        if (m_storage.exists(outdone))
+            m_storage.remove(outdone);
+    }
 }
 
 /// A missing file's nothing compares as older than any time.

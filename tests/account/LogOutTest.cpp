@@ -450,6 +450,30 @@ TEST_P(FullDiskTest, AFullDiskDoesNotKeepTheMemberIn)
 
 INSTANTIATE_TEST_SUITE_P(RoomSetAside, FullDiskTest, testing::Bool());
 
+TEST_F(LogOutTest, AFreshStartThatCouldNotBeWrittenDownIsOwedToTheNextStart)
+{
+    startAsMemberUntilLoggedOut();
+    // Her folder has turned read-only, and the disk is full.
+    faultyStorage().lock("QV");
+    faultyStorage().failFrom(1, FaultyStorage::Failing::Writes);
+    answerLogOuts();
+    logOut();
+    settle();
+    ASSERT_TRUE(shows("Log in"));
+    ASSERT_TRUE(cacheFile("config")) << "nothing of hers could be deleted";
+
+    restart({{"online", false}});
+    EXPECT_TRUE(showsNothingOfMali());
+    EXPECT_FALSE(cacheFile("card") || cacheFile("config")) << "erased again";
+
+    // Once that has been written down, what comes next counts again.
+    restart();
+    logInAsSomeoneElse();
+    restart({{"online", false}});
+    EXPECT_TRUE(shows("Niran"));
+    EXPECT_FALSE(shows("Mali"));
+}
+
 TEST_F(LogOutTest, ANoteMadeOfAMembersFileKeepsNoneOfTheirData)
 {
     startAsMember();

@@ -20,6 +20,9 @@ public:
 
     /// From the `nth` on, what `failing` says fails.
     void failFrom(int nth, Failing failing = Failing::Everything);
+    /// The folder turns read-only: nothing in it can be written, removed or renamed, nor can the
+    /// folder itself be removed, while what lies beside it is untouched.
+    void lock(const QString& folder) { m_locked = folder; }
     /// At the `nth` the app is stopped: that one and all that follow do nothing, and `stopped`
     /// runs, to cut off the rest of the phone too.
     void stopAt(int nth, Action stopped);
@@ -46,6 +49,7 @@ private:
     enum class Kind { Write, Removal };
     /// Counts one more; whether it may go through.
     bool step(Kind kind);
+    bool locked(const QString& path) const;
 
     Storage& m_folder;
     int m_steps = 0;
@@ -54,6 +58,7 @@ private:
     std::optional<int> m_stoppingAt;
     Action m_stop;
     bool m_stopped = false;
+    QString m_locked;
 };
 
 } // namespace tirvo
