@@ -58,16 +58,25 @@ private:
     std::optional<QDateTime> modified(const QString& filename) const;
     std::optional<qint64> secondModified(const QString& filename) const;
 
+    /// A file as the last fresh start found it.
+    struct Listed
+    {
+        qint64 time; ///< in milliseconds
+        std::optional<quint64> identity;
+    };
+
     void readStale();
     void takeOldFreshStart();
     /// Every file that the storage folder holds now.
     void markAllStale();
+    /// One file under the storage folder, as it is now.
+    void list(const QString& file);
     void storeStale();
 
     Storage& m_storage;
     const Clock& m_clock;
-    /// What the storage folder held at the last fresh start: each file with its time of then.
-    QHash<QString, qint64> m_stale;
+    /// What the storage folder held at the last fresh start.
+    QHash<QString, Listed> m_stale;
     int m_era = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace tirvo {
@@ -422,6 +423,34 @@ TEST_F(LogOutTest, NoClockPutBackLetsTheLastMembersFilesCount)
     }
 }
 
+/// On a disk that keeps whole seconds, with the clock put back, his files are written in the
+/// second in which hers were.
+TEST_F(LogOutTest, FilesOfTheSameSecondAreToldApart)
+{
+    const QDateTime second = QDateTime::fromString(Now, "yyyy-MM-dd HH:mm:ss");
+    const auto dateAll = [&] {
+        for (QDirIterator all(home() + "/QV", QDir::Files, QDirIterator::Subdirectories);
+             all.hasNext();) {
+            QFile file(all.next());
+            ASSERT_TRUE(file.open(QFile::ReadWrite) &&
+                        file.setFileTime(second, QFile::FileModificationTime));
+        }
+    };
+    startAsMember();
+    dateAll();
+    faultyStorage().lock("QV");
+    server.answer(2003, Answered);
+    logOut();
+    settle();
+    faultyStorage().lock("");
+    logInAsSomeoneElse();
+    dateAll();
+
+    restart({{"online", false}});
+    EXPECT_TRUE(shows("Niran")) << "his log-in is not forgotten";
+    EXPECT_FALSE(shows("Mali"));
+}
+
 /// Full since the room for the note was set aside, or since before, when it could not be.
 class FullDiskTest : public LogOutTest, public testing::WithParamInterface<bool>
 {
@@ -552,26 +581,48 @@ TEST_F(LogOutTest, WhatANoteCutShortLeftIsRemovedAtTheNextStart)
 
 TEST_F(LogOutTest, AFreshStartOfAnEarlierVersionStillHolds)
 {
-    startAsMember();
-    const QDateTime written = phone().clock.now();
-    quit();
     const auto date = [](const QString& path, const QDateTime& time) {
         QFile file(path);
         return file.open(QFile::ReadWrite) && file.setFileTime(time, QFile::FileModificationTime);
     };
-    // It knew the fresh start by the time of its note: her card is from before, the menu after.
-    ASSERT_TRUE(date(home() + "/QV/Caches/card.cache", written.addSecs(-20)));
-    ASSERT_TRUE(QFile(home() + "/caches-since").open(QFile::WriteOnly));
-    ASSERT_TRUE(date(home() + "/caches-since", written.addSecs(-10)));
+    // Her card is from before the fresh start, the menu from after.
+    const std::pair<const char*, std::function<bool(const QString&)>> forms[] = {
+        // A note dated between the two.
+        {"caches-since",
+         [&](const QString& card) {
+             const QString since = home() + "/caches-since";
+             const QDateTime time = QFileInfo(card).lastModified().addSecs(10);
+             return QFile(since).open(QFile::WriteOnly) && date(since, time);
+         }},
+        // A list of the files by their times alone.
+        {"caches-stale",
+         [&](const QString& card) {
+             QFile list(home() + "/caches-stale");
+             const qint64 time = QFileInfo(card).lastModified().toMSecsSinceEpoch();
+             return list.open(QFile::WriteOnly) &&
+                    list.write(QByteArray::number(time) + " Caches/card.cache\n") > 0;
+         }},
+    };
+    for (const auto& [form, make] : forms) {
+        SCOPED_TRACE(form);
+        startAsMember();
+        const QDateTime written = phone().clock.now();
+        quit();
+        const QString card = home() + "/QV/Caches/card.cache";
+        ASSERT_TRUE(date(card, written.addSecs(-20)));
+        ASSERT_TRUE(make(card));
 
-    restart({{"online", false}});
-    EXPECT_TRUE(onStage("m2")) << "the menu counts";
-    EXPECT_FALSE(shows("1,250")) << "her card does not";
-    EXPECT_FALSE(QFileInfo::exists(home() + "/caches-since"));
+        restart({{"online", false}});
+        EXPECT_TRUE(onStage("m2")) << "the menu counts";
+        EXPECT_FALSE(shows("1,250")) << "her card does not";
+        EXPECT_FALSE(QFileInfo::exists(home() + "/caches-since"));
 
-    restart({{"online", false}});
-    EXPECT_TRUE(onStage("m2"));
-    EXPECT_FALSE(shows("1,250")) << "nor at the next start";
+        restart({{"online", false}});
+        EXPECT_TRUE(onStage("m2"));
+        EXPECT_FALSE(shows("1,250")) << "nor at the next start";
+        quit();
+        QDir(home()).removeRecursively();
+    }
 }
 
 TEST_F(LogOutTest, WhileALogOutIsOwedNothingIsAskedByTheDeviceIdNorKeptAfterwards)

@@ -27,11 +27,15 @@ protected:
 TEST_F(Folder, FilesAreReplacedStampedByTheClockAndKeptFromOtherUsers)
 {
     EXPECT_EQ(storage.modified("QV/a/b"), std::nullopt);
+    EXPECT_EQ(storage.identity("QV/a/b"), std::nullopt);
     ASSERT_TRUE(storage.write("QV/a/b", "a longer text"));
+    const auto first = storage.identity("QV/a/b");
     ASSERT_TRUE(storage.write("QV/a/b", "short"));
 
     EXPECT_EQ(storage.read("QV/a/b"), "short");
     EXPECT_EQ(storage.modified("QV/a/b"), now());
+    EXPECT_TRUE(first && storage.identity("QV/a/b") && first != storage.identity("QV/a/b"))
+        << "a write at the same time is still another file";
     EXPECT_EQ(storage.read("QV/a"), std::nullopt);
     EXPECT_FALSE(storage.write("QV/a/b/c", "under a file"));
     int entries = 0;

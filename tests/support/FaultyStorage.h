@@ -21,7 +21,7 @@ public:
     /// From the `nth` on, what `failing` says fails.
     void failFrom(int nth, Failing failing = Failing::Everything);
     /// The folder turns read-only: nothing in it can be written, removed or renamed, nor can the
-    /// folder itself be removed, while what lies beside it is untouched.
+    /// folder itself be removed, while what lies beside it is untouched. "" unlocks it again.
     void lock(const QString& folder) { m_locked = folder; }
     /// At the `nth` the app is stopped: that one and all that follow do nothing, and `stopped`
     /// runs, to cut off the rest of the phone too.
@@ -38,6 +38,10 @@ public:
     std::optional<QDateTime> modified(const QString& path) const override
     {
         return m_folder.modified(path);
+    }
+    std::optional<quint64> identity(const QString& path) const override
+    {
+        return m_folder.identity(path);
     }
     bool exists(const QString& path) const override { return m_folder.exists(path); }
     void remove(const QString& path) override;

@@ -141,6 +141,17 @@ std::optional<QDateTime> FolderStorage::modified(const QString& path) const
     return QFileInfo(*place).lastModified();
 }
 
+std::optional<quint64> FolderStorage::identity(const QString& path) const
+{
+    const auto place = placeOf(path);
+    struct stat status
+    {
+    };
+    if (!place || lstat(native(*place).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return quint64(status.st_ino);
+}
+
 bool FolderStorage::exists(const QString& path) const
 {
     const auto place = placeOf(path);

@@ -15,6 +15,9 @@ public:
     std::optional<QByteArray> read(const QString& path) const override;
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QDateTime> modified(const QString& path) const override;
+    /// The file's inode, which its place gets anew at each write, as the new file is made while
+    /// the old one is still there.
+    std::optional<quint64> identity(const QString& path) const override;
     bool exists(const QString& path) const override;
     void remove(const QString& path) override;
     bool rename(const QString& from, const QString& to) override;
