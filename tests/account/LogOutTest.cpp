@@ -563,9 +563,12 @@ TEST_F(LogOutTest, WhatANoteCutShortLeftIsRemovedAtTheNextStart)
 {
     startAsMember();
     quit();
-    const QStringList leftovers = {"logout-owed.Ab12Cd", "logout-ready.xY9zQ0",
-                                   "caches-stale.QqRr00"};
-    const QStringList others = {"logout-owed.bak", "photo.Ab12Cd", "QV.Ab12Cd"};
+    const QStringList leftovers = {".logout-owed.tirvo-Ab12Cd", ".logout-ready.tirvo-xY9zQ0",
+                                   ".caches-stale.tirvo-QqRr00"};
+    // A user's names, even one that looks like a write in progress of another file.
+    const QStringList others = {"logout-owed.bak",     "logout-owed.backup",
+                                "caches-stale.Notes1", ".photo.tirvo-Ab12Cd",
+                                "QV.Ab12Cd",           ".logout-owed.tirvo-1"};
     for (const QString& name : leftovers + others)
         ASSERT_TRUE(QFile(home() + '/' + name).open(QFile::WriteOnly)) << qPrintable(name);
 

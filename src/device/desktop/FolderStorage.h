@@ -3,6 +3,8 @@
 #include "device/Storage.h"
 #include "device/System.h"
 
+#include <sys/stat.h>
+
 namespace tirvo {
 
 /// Storage in a folder of the disk, which is made at the first write. Files are stamped with the
@@ -25,7 +27,11 @@ public:
     void tidy(const QString& path) override;
 
 private:
-    std::optional<QString> placeOf(const QString& path) const;
+    struct Place;
+    enum class Making { Nothing, Folders };
+
+    std::optional<Place> placeOf(const QString& path, Making making = Making::Nothing) const;
+    std::optional<struct stat> fileStatus(const QString& path) const;
 
     QString m_folder;
     const Clock& m_clock;
