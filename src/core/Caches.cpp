@@ -106,7 +106,18 @@ bool Caches::hasFile(const QString& filename) const
 
 bool Caches::writeFile(const QString& filename, const QByteArray& bytes)
 {
-    return m_storage.write(pathOf(filename), bytes);
+    const QString path = pathOf(filename);
+    if (!m_storage.write(path, bytes))
+        return false;
+    // Where neither the list nor the storage can tell the new file from the one listed, they may
+    // have the same time: the list forgets that one.
+    if (const auto listed = m_stale.constFind(filename); listed != m_stale.cend()) {
+        const bool told = listed->identity && m_storage.identity(path);
+        m_stale.erase(listed);
+        if (!told)
+            writeStale();
+    }
+    return true;
 }
 
 void Caches::removeFile(const QString& filename)
@@ -203,8 +214,7 @@ void Caches::list(const QString& file)
         m_stale.insert(file, {time->toMSecsSinceEpoch(), m_storage.identity(path)});
 }
 
-/// Where even this can't be stored, the fresh start holds for this run, and is owed to the next.
-void Caches::storeStale()
+bool Caches::writeStale()
 {
     QByteArray text;
     for (auto file = m_stale.cbegin(); file != m_stale.cend(); ++file) {
@@ -213,7 +223,13 @@ void Caches::storeStale()
             text += ':' + QByteArray::number(*file->identity);
         text += ' ' + file.key().toUtf8() + '\n';
     }
-    if (!m_storage.write(StaleList, text)) {
+    return m_storage.write(StaleList, text);
+}
+
+/// Where even this can't be stored, the fresh start holds for this run, and is owed to the next.
+void Caches::storeStale()
+{
+    if (!writeStale()) {
         // The list that is there is out of date, and the marker only needs its name.
         if (!m_storage.exists(EraseOwed))
             m_storage.rename(StaleList, EraseOwed);

@@ -71,6 +71,8 @@ private:
     void markAllStale();
     /// One file under the storage folder, as it is now.
     void list(const QString& file);
+    bool writeStale();
+    /// Writes the list, and owes the fresh start where it cannot.
     void storeStale();
 
     Storage& m_storage;

@@ -424,8 +424,12 @@ TEST_F(LogOutTest, NoClockPutBackLetsTheLastMembersFilesCount)
 }
 
 /// On a disk that keeps whole seconds, with the clock put back, his files are written in the
-/// second in which hers were.
-TEST_F(LogOutTest, FilesOfTheSameSecondAreToldApart)
+/// second in which hers were. It may tell the identity of a file, or make it up as it goes.
+class SameSecondTest : public LogOutTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SameSecondTest, FilesOfTheSameSecondAreToldApart)
 {
     const QDateTime second = QDateTime::fromString(Now, "yyyy-MM-dd HH:mm:ss");
     const auto dateAll = [&] {
@@ -438,6 +442,8 @@ TEST_F(LogOutTest, FilesOfTheSameSecondAreToldApart)
     };
     startAsMember();
     dateAll();
+    if (!GetParam())
+        faultyStorage().hideIdentities();
     faultyStorage().lock("QV");
     server.answer(2003, Answered);
     logOut();
@@ -450,6 +456,8 @@ TEST_F(LogOutTest, FilesOfTheSameSecondAreToldApart)
     EXPECT_TRUE(shows("Niran")) << "his log-in is not forgotten";
     EXPECT_FALSE(shows("Mali"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Identities, SameSecondTest, testing::Bool());
 
 /// Full since the room for the note was set aside, or since before, when it could not be.
 class FullDiskTest : public LogOutTest, public testing::WithParamInterface<bool>

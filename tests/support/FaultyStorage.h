@@ -23,6 +23,8 @@ public:
     /// The folder turns read-only: nothing in it can be written, removed or renamed, nor can the
     /// folder itself be removed, while what lies beside it is untouched. "" unlocks it again.
     void lock(const QString& folder) { m_locked = folder; }
+    /// Like a file system that makes inode numbers up as it goes, it tells no file's identity.
+    void hideIdentities() { m_identities = false; }
     /// At the `nth` the app is stopped: that one and all that follow do nothing, and `stopped`
     /// runs, to cut off the rest of the phone too.
     void stopAt(int nth, Action stopped);
@@ -41,7 +43,7 @@ public:
     }
     std::optional<quint64> identity(const QString& path) const override
     {
-        return m_folder.identity(path);
+        return m_identities ? m_folder.identity(path) : std::nullopt;
     }
     bool exists(const QString& path) const override { return m_folder.exists(path); }
     void remove(const QString& path) override;
@@ -63,6 +65,7 @@ private:
     Action m_stop;
     bool m_stopped = false;
     QString m_locked;
+    bool m_identities = true;
 };
 
 } // namespace tirvo

@@ -10,6 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
+
 namespace tirvo {
 namespace {
 
@@ -157,6 +162,24 @@ bool stamp(int file, const QDateTime& time)
     return futimens(file, times) == 0;
 }
 
+/// Whether the file system keeps a file's inode number for as long as the file: FAT and exFAT,
+/// and most file systems in user space, make one up each time they load it.
+bool keepsInodes(int folder)
+{
+#ifdef __linux__
+    struct statfs system
+    {
+    };
+    if (fstatfs(folder, &system) != 0)
+        return false;
+    for (const auto madeUp : {MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, FUSE_SUPER_MAGIC}) {
+        if (system.f_type == madeUp)
+            return false;
+    }
+#endif
+    return true;
+}
+
 } // namespace
 
 /// A place in the folder: the folder that holds it, kept open, and its name there.
@@ -240,8 +263,11 @@ std::optional<QDateTime> FolderStorage::modified(const QString& path) const
 
 std::optional<quint64> FolderStorage::identity(const QString& path) const
 {
-    const auto status = fileStatus(path);
-    return status ? std::optional(quint64(status->st_ino)) : std::nullopt;
+    const auto place = placeOf(path);
+    const auto status = place ? statusIn(*place->folder, place->name.constData()) : std::nullopt;
+    if (!status || !S_ISREG(status->st_mode) || !keepsInodes(*place->folder))
+        return std::nullopt;
+    return quint64(status->st_ino);
 }
 
 bool FolderStorage::exists(const QString& path) const

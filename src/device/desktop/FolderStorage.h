@@ -18,7 +18,8 @@ public:
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QDateTime> modified(const QString& path) const override;
     /// The file's inode, which its place gets anew at each write, as the new file is made while
-    /// the old one is still there.
+    /// the old one is still there. Nothing on a file system that makes its inode numbers up as it
+    /// goes, where a file that was never written could come back with another.
     std::optional<quint64> identity(const QString& path) const override;
     bool exists(const QString& path) const override;
     void remove(const QString& path) override;
