@@ -147,8 +147,9 @@ void Caches::eraseAll()
 /// A file is the one that was there at the fresh start while it has the same time and identity.
 /// A disk may keep only whole seconds, and the clock may be put back into the second of a file
 /// that could not be deleted, but a write makes a file of another identity. Only an identity known
-/// to differ tells them apart: the lists of an earlier version, which have none, tell by the time
-/// alone, and where that is the same by chance, the new file only counts as missing.
+/// to differ tells them apart. The lists of an earlier version, and a storage that tells none, go
+/// by the time alone: there a write takes its file off the list, and a file that is the same by
+/// chance, where that could not be stored, only counts as missing.
 std::optional<QDateTime> Caches::modified(const QString& filename) const
 {
     const QString path = pathOf(filename);
