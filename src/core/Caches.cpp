@@ -10,11 +10,16 @@ namespace tirvo {
 namespace {
 
 /// What the storage folder held at the last fresh start, a line for each file: its time in
-/// milliseconds, a space and its path. It lies beside the storage folder, so that a folder which
-/// could not be deleted whole cannot take it along.
+/// milliseconds, a colon and its identity, a space and its path. An earlier version wrote no colon
+/// and no identity. It lies beside the storage folder, so that a folder which could not be deleted
+/// whole cannot take it along.
 const QString StaleList = "caches-stale";
 /// The form of an earlier version, whose own time was the last fresh start's.
 const QString OldFreshStart = "caches-since";
+/// A fresh start that could not be written down: until one has been, nothing stored counts, and
+/// each start erases the storage folder again. It is made of the list by a new name, which needs
+/// no new room, so the list is kept even while it lists nothing.
+const QString EraseOwed = "caches-owed";
 
 QString fileOf(const QString& name)
 {
@@ -36,10 +41,18 @@ qint64 nearestSecond(const QDateTime& time)
 Caches::Caches(Storage& storage, const Clock& clock) : m_storage(storage), m_clock(clock)
 {
     m_storage.tidy(StaleList);
-    if (m_storage.exists(StaleList))
+    if (m_storage.exists(EraseOwed)) {
+        eraseAll();
+        return;
+    }
+    const bool listed = m_storage.exists(StaleList);
+    if (listed)
         readStale();
-    else if (m_storage.exists(OldFreshStart))
+    // Even beside a list, as a list stored since would have removed it.
+    if (m_storage.exists(OldFreshStart))
         takeOldFreshStart();
+    else if (!listed)
+        storeStale();
 }
 
 void Caches::SAVECACHE(const QString& name, const QString& text)
@@ -93,7 +106,18 @@ bool Caches::hasFile(const QString& filename) const
 
 bool Caches::writeFile(const QString& filename, const QByteArray& bytes)
 {
-    return m_storage.write(pathOf(filename), bytes);
+    const QString path = pathOf(filename);
+    if (!m_storage.write(path, bytes))
+        return false;
+    // Where neither the list nor the storage can tell the new file from the one listed, they may
+    // have the same time: the list forgets that one.
+    if (const auto listed = m_stale.constFind(filename); listed != m_stale.cend()) {
+        const bool told = listed->identity && m_storage.identity(path);
+        m_stale.erase(listed);
+        if (!told)
+            writeStale();
+    }
+    return true;
 }
 
 void Caches::removeFile(const QString& filename)
@@ -120,32 +144,43 @@ void Caches::eraseAll()
     startAfresh();
 }
 
-/// A file is the one that was there at the fresh start while it has the same time. A write gives
-/// it the clock's time, which is another one even where the clock was put back, except by a chance
-/// of a millisecond, and then it only counts as missing.
+/// A file is the one that was there at the fresh start while it has the same time and identity.
+/// A disk may keep only whole seconds, and the clock may be put back into the second of a file
+/// that could not be deleted, but a write makes a file of another identity. Only an identity known
+/// to differ tells them apart. The lists of an earlier version, and a storage that tells none, go
+/// by the time alone: there a write takes its file off the list, and a file that is the same by
+/// chance, where that could not be stored, only counts as missing.
 std::optional<QDateTime> Caches::modified(const QString& filename) const
 {
-    const auto time = m_storage.modified(pathOf(filename));
+    const QString path = pathOf(filename);
+    const auto time = m_storage.modified(path);
     const auto stale = m_stale.constFind(filename);
-    if (time && stale != m_stale.cend() && *stale == time->toMSecsSinceEpoch())
-        return std::nullopt;
-    return time;
+    if (!time || stale == m_stale.cend() || stale->time != time->toMSecsSinceEpoch())
+        return time;
+    const auto identity = stale->identity ? m_storage.identity(path) : std::nullopt;
+    return identity && *identity != *stale->identity ? time : std::nullopt;
 }
 
 void Caches::readStale()
 {
-    const auto list = m_storage.read(StaleList);
-    if (!list) {
+    const auto text = m_storage.read(StaleList);
+    if (!text) {
         // Whatever it said, what is there now was there then.
         markAllStale();
         return;
     }
-    for (const QByteArray& line : list->split('\n')) {
+    for (const QByteArray& line : text->split('\n')) {
         const qsizetype space = line.indexOf(' ');
+        if (space < 0 || space + 1 == line.size())
+            continue;
+        const QList<QByteArray> marks = line.left(space).split(':');
         bool number = false;
-        const qint64 time = line.left(std::max<qsizetype>(space, 0)).toLongLong(&number);
-        if (number && space + 1 < line.size())
-            m_stale.insert(QString::fromUtf8(line.mid(space + 1)), time);
+        const qint64 time = marks.first().toLongLong(&number);
+        std::optional<quint64> identity;
+        if (number && marks.size() == 2)
+            identity = marks.last().toULongLong(&number);
+        if (number && marks.size() <= 2)
+            m_stale.insert(QString::fromUtf8(line.mid(space + 1)), {time, identity});
     }
 }
 
@@ -160,7 +195,7 @@ void Caches::takeOldFreshStart()
         for (const QString& file : m_storage.files(PREFIX)) {
             const auto time = m_storage.modified(pathOf(file));
             if (time && *time < *since)
-                m_stale.insert(file, time->toMSecsSinceEpoch());
+                list(file);
         }
     }
     storeStale();
@@ -169,20 +204,42 @@ void Caches::takeOldFreshStart()
 void Caches::markAllStale()
 {
     m_stale.clear();
-    for (const QString& file : m_storage.files(PREFIX)) {
-        if (const auto time = m_storage.modified(pathOf(file)))
-            m_stale.insert(file, time->toMSecsSinceEpoch());
-    }
+    for (const QString& file : m_storage.files(PREFIX))
+        list(file);
 }
 
-/// Where even this can't be stored, the fresh start holds for this run.
+void Caches::list(const QString& file)
+{
+    const QString path = pathOf(file);
+    if (const auto time = m_storage.modified(path))
+        m_stale.insert(file, {time->toMSecsSinceEpoch(), m_storage.identity(path)});
+}
+
+bool Caches::writeStale()
+{
+    QByteArray text;
+    for (auto file = m_stale.cbegin(); file != m_stale.cend(); ++file) {
+        text += QByteArray::number(file->time);
+        if (file->identity)
+            text += ':' + QByteArray::number(*file->identity);
+        text += ' ' + file.key().toUtf8() + '\n';
+    }
+    return m_storage.write(StaleList, text);
+}
+
+/// Where even this can't be stored, the fresh start holds for this run, and is owed to the next.
 void Caches::storeStale()
 {
-    QByteArray list;
-    for (auto file = m_stale.cbegin(); file != m_stale.cend(); ++file)
-        list += QByteArray::number(file.value()) + ' ' + file.key().toUtf8() + '\n';
-    if (m_storage.write(StaleList, list) && m_storage.exists(OldFreshStart))
-        m_storage.remove(OldFreshStart);
+    if (!writeStale()) {
+        // The list that is there is out of date, and the marker only needs its name.
+        if (!m_storage.exists(EraseOwed))
+            m_storage.rename(StaleList, EraseOwed);
+        return;
+    }
+    for (const QString& outdone : {EraseOwed, OldFreshStart}) {
+        if (m_storage.exists(outdone))
+            m_storage.remove(outdone);
+    }
 }
 
 /// A missing file's nothing compares as older than any time.

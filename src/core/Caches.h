@@ -46,7 +46,8 @@ public:
     /// From now on nothing stored so far counts, as if it had been deleted, and nothing asked for
     /// so far is to be stored: for a log-out, a log-in and a sign-up, which must leave nothing of
     /// the last member in sight even where storage fails to delete it. The clock plays no part:
-    /// a file counts again only once it has been written anew.
+    /// a file counts again only once it has been written anew. One that cannot be written down
+    /// is owed: each start erases the folder again until one has been.
     void startAfresh();
     /// Moves on at every fresh start.
     int era() const { return m_era; }
@@ -57,16 +58,27 @@ private:
     std::optional<QDateTime> modified(const QString& filename) const;
     std::optional<qint64> secondModified(const QString& filename) const;
 
+    /// A file as the last fresh start found it.
+    struct Listed
+    {
+        qint64 time; ///< in milliseconds
+        std::optional<quint64> identity;
+    };
+
     void readStale();
     void takeOldFreshStart();
     /// Every file that the storage folder holds now.
     void markAllStale();
+    /// One file under the storage folder, as it is now.
+    void list(const QString& file);
+    bool writeStale();
+    /// Writes the list, and owes the fresh start where it cannot.
     void storeStale();
 
     Storage& m_storage;
     const Clock& m_clock;
-    /// What the storage folder held at the last fresh start: each file with its time of then.
-    QHash<QString, qint64> m_stale;
+    /// What the storage folder held at the last fresh start.
+    QHash<QString, Listed> m_stale;
     int m_era = 0;
 };
 

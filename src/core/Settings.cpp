@@ -20,14 +20,17 @@ std::optional<QString> baseUrl(const QString& text)
 }
 
 /// A folder that files can be written in, or one that can be made where files can: it is made at
-/// the first write. The check leaves nothing behind.
+/// the first write. The check leaves nothing behind. A link that leads nowhere, at the place or on
+/// the way to it, stands where a folder would have to be made, so it is as bad as a file there.
 std::optional<QString> folder(const QString& text)
 {
     const QFileInfo place(text);
-    if (place.exists() && !place.isDir())
-        return std::nullopt;
+    const auto anything = [](const QString& path) {
+        const QFileInfo there(path);
+        return there.exists() || there.isSymLink();
+    };
     QString nearest = place.absoluteFilePath();
-    while (!QFileInfo::exists(nearest))
+    while (!anything(nearest))
         nearest = QFileInfo(nearest).absolutePath();
     if (!QFileInfo(nearest).isDir() || !QTemporaryDir(nearest + "/.tirvo-XXXXXX").isValid())
         return std::nullopt;

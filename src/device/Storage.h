@@ -22,6 +22,9 @@ public:
     virtual bool write(const QString& path, const QByteArray& bytes) = 0;
     /// Nothing for a file that is missing.
     virtual std::optional<QDateTime> modified(const QString& path) const = 0;
+    /// What tells this file from every other that has stood at its place, whatever their times:
+    /// each write makes a new file. Nothing for a file that is missing.
+    virtual std::optional<quint64> identity(const QString& path) const = 0;
     /// Whether anything at all is there: a file, readable or not, a folder, or a link, even one
     /// that leads nowhere.
     virtual bool exists(const QString& path) const = 0;

@@ -5,6 +5,7 @@
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace tirvo {
@@ -491,6 +492,42 @@ TEST_F(LogOutTest, NoClockPutBackLetsTheLastMembersFilesCount)
     }
 }
 
+/// On a disk that keeps whole seconds, with the clock put back, his files are written in the
+/// second in which hers were. It may tell the identity of a file, or make it up as it goes.
+class SameSecondTest : public LogOutTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SameSecondTest, FilesOfTheSameSecondAreToldApart)
+{
+    const QDateTime second = QDateTime::fromString(Now, "yyyy-MM-dd HH:mm:ss");
+    const auto dateAll = [&] {
+        for (QDirIterator all(home() + "/QV", QDir::Files, QDirIterator::Subdirectories);
+             all.hasNext();) {
+            QFile file(all.next());
+            ASSERT_TRUE(file.open(QFile::ReadWrite) &&
+                        file.setFileTime(second, QFile::FileModificationTime));
+        }
+    };
+    startAsMember();
+    dateAll();
+    if (!GetParam())
+        faultyStorage().hideIdentities();
+    faultyStorage().lock("QV");
+    server.answer(2003, Answered);
+    logOut();
+    settle();
+    faultyStorage().lock("");
+    logInAsSomeoneElse();
+    dateAll();
+
+    restart({{"online", false}});
+    EXPECT_TRUE(shows("Niran")) << "his log-in is not forgotten";
+    EXPECT_FALSE(shows("Mali"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Identities, SameSecondTest, testing::Bool());
+
 /// Full since the room for the note was set aside, or since before, when it could not be.
 class FullDiskTest : public LogOutTest, public testing::WithParamInterface<bool>
 {
@@ -518,6 +555,30 @@ TEST_P(FullDiskTest, AFullDiskDoesNotKeepTheMemberIn)
 }
 
 INSTANTIATE_TEST_SUITE_P(RoomSetAside, FullDiskTest, testing::Bool());
+
+TEST_F(LogOutTest, AFreshStartThatCouldNotBeWrittenDownIsOwedToTheNextStart)
+{
+    startAsMemberUntilLoggedOut();
+    // Her folder has turned read-only, and the disk is full.
+    faultyStorage().lock("QV");
+    faultyStorage().failFrom(1, FaultyStorage::Failing::Writes);
+    answerLogOuts();
+    logOut();
+    settle();
+    ASSERT_TRUE(shows("Log in"));
+    ASSERT_TRUE(cacheFile("config")) << "nothing of hers could be deleted";
+
+    restart({{"online", false}});
+    EXPECT_TRUE(showsNothingOfMali());
+    EXPECT_FALSE(cacheFile("card") || cacheFile("config")) << "erased again";
+
+    // Once that has been written down, what comes next counts again.
+    restart();
+    logInAsSomeoneElse();
+    restart({{"online", false}});
+    EXPECT_TRUE(shows("Niran"));
+    EXPECT_FALSE(shows("Mali"));
+}
 
 TEST_F(LogOutTest, ANoteMadeOfAMembersFileKeepsNoneOfTheirData)
 {
@@ -579,9 +640,12 @@ TEST_F(LogOutTest, WhatANoteCutShortLeftIsRemovedAtTheNextStart)
 {
     startAsMember();
     quit();
-    const QStringList leftovers = {"logout-owed.Ab12Cd", "logout-ready.xY9zQ0",
-                                   "caches-stale.QqRr00"};
-    const QStringList others = {"logout-owed.bak", "photo.Ab12Cd", "QV.Ab12Cd"};
+    const QStringList leftovers = {".logout-owed.tirvo-Ab12Cd", ".logout-ready.tirvo-xY9zQ0",
+                                   ".caches-stale.tirvo-QqRr00"};
+    // A user's names, even one that looks like a write in progress of another file.
+    const QStringList others = {"logout-owed.bak",     "logout-owed.backup",
+                                "caches-stale.Notes1", ".photo.tirvo-Ab12Cd",
+                                "QV.Ab12Cd",           ".logout-owed.tirvo-1"};
     for (const QString& name : leftovers + others)
         ASSERT_TRUE(QFile(home() + '/' + name).open(QFile::WriteOnly)) << qPrintable(name);
 
@@ -597,26 +661,48 @@ TEST_F(LogOutTest, WhatANoteCutShortLeftIsRemovedAtTheNextStart)
 
 TEST_F(LogOutTest, AFreshStartOfAnEarlierVersionStillHolds)
 {
-    startAsMember();
-    const QDateTime written = phone().clock.now();
-    quit();
     const auto date = [](const QString& path, const QDateTime& time) {
         QFile file(path);
         return file.open(QFile::ReadWrite) && file.setFileTime(time, QFile::FileModificationTime);
     };
-    // It knew the fresh start by the time of its note: her card is from before, the menu after.
-    ASSERT_TRUE(date(home() + "/QV/Caches/card.cache", written.addSecs(-20)));
-    ASSERT_TRUE(QFile(home() + "/caches-since").open(QFile::WriteOnly));
-    ASSERT_TRUE(date(home() + "/caches-since", written.addSecs(-10)));
+    // Her card is from before the fresh start, the menu from after.
+    const std::pair<const char*, std::function<bool(const QString&)>> forms[] = {
+        // A note dated between the two.
+        {"caches-since",
+         [&](const QString& card) {
+             const QString since = home() + "/caches-since";
+             const QDateTime time = QFileInfo(card).lastModified().addSecs(10);
+             return QFile(since).open(QFile::WriteOnly) && date(since, time);
+         }},
+        // A list of the files by their times alone.
+        {"caches-stale",
+         [&](const QString& card) {
+             QFile list(home() + "/caches-stale");
+             const qint64 time = QFileInfo(card).lastModified().toMSecsSinceEpoch();
+             return list.open(QFile::WriteOnly) &&
+                    list.write(QByteArray::number(time) + " Caches/card.cache\n") > 0;
+         }},
+    };
+    for (const auto& [form, make] : forms) {
+        SCOPED_TRACE(form);
+        startAsMember();
+        const QDateTime written = phone().clock.now();
+        quit();
+        const QString card = home() + "/QV/Caches/card.cache";
+        ASSERT_TRUE(date(card, written.addSecs(-20)));
+        ASSERT_TRUE(make(card));
 
-    restart({{"online", false}});
-    EXPECT_TRUE(onStage("m2")) << "the menu counts";
-    EXPECT_FALSE(shows("1,250")) << "her card does not";
-    EXPECT_FALSE(QFileInfo::exists(home() + "/caches-since"));
+        restart({{"online", false}});
+        EXPECT_TRUE(onStage("m2")) << "the menu counts";
+        EXPECT_FALSE(shows("1,250")) << "her card does not";
+        EXPECT_FALSE(QFileInfo::exists(home() + "/caches-since"));
 
-    restart({{"online", false}});
-    EXPECT_TRUE(onStage("m2"));
-    EXPECT_FALSE(shows("1,250")) << "nor at the next start";
+        restart({{"online", false}});
+        EXPECT_TRUE(onStage("m2"));
+        EXPECT_FALSE(shows("1,250")) << "nor at the next start";
+        quit();
+        QDir(home()).removeRecursively();
+    }
 }
 
 TEST_F(LogOutTest, WhileALogOutIsOwedNothingIsAskedByTheDeviceIdNorKeptAfterwards)

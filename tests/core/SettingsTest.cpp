@@ -69,5 +69,26 @@ TEST(Settings, AHomeMustBeOneThatCanBeWritten)
     QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST(Settings, AHomeThroughALinkMustLeadToAFolder)
+{
+    const QTemporaryDir disk;
+    ASSERT_TRUE(QDir().mkdir(disk.filePath("real")));
+    for (const auto& [link, target] : {std::pair("toFolder", "real"), {"toNowhere", "nowhere"}})
+        ASSERT_TRUE(QFile::link(disk.filePath(target), disk.filePath(link)));
+    // A folder cannot be made where a link stands, so nothing could ever be written there.
+    const std::pair<QString, bool> homes[] = {
+        {"toFolder", true},         {"toFolder/tirvo", true},        {"toNowhere", false},
+        {"toNowhere/tirvo", false}, {"toNowhere/deep/tirvo", false},
+    };
+    for (const auto& [home, good] : homes) {
+        const auto result = readWith("TIRVO_HOME", disk.filePath(home));
+        const auto* complaint = std::get_if<Settings::Complaint>(&result);
+        EXPECT_EQ(complaint ? complaint->line : "",
+                  good ? "" : "TIRVO_HOME must be a folder that can be written.")
+            << qPrintable(home);
+    }
+    EXPECT_FALSE(QFileInfo::exists(disk.filePath("nowhere")));
+}
+
 } // namespace
 } // namespace tirvo

@@ -7,9 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tirvo {
@@ -27,11 +31,15 @@ protected:
 TEST_F(Folder, FilesAreReplacedStampedByTheClockAndKeptFromOtherUsers)
 {
     EXPECT_EQ(storage.modified("QV/a/b"), std::nullopt);
+    EXPECT_EQ(storage.identity("QV/a/b"), std::nullopt);
     ASSERT_TRUE(storage.write("QV/a/b", "a longer text"));
+    const auto first = storage.identity("QV/a/b");
     ASSERT_TRUE(storage.write("QV/a/b", "short"));
 
     EXPECT_EQ(storage.read("QV/a/b"), "short");
     EXPECT_EQ(storage.modified("QV/a/b"), now());
+    EXPECT_TRUE(first && storage.identity("QV/a/b") && first != storage.identity("QV/a/b"))
+        << "a write at the same time is still another file";
     EXPECT_EQ(storage.read("QV/a"), std::nullopt);
     EXPECT_FALSE(storage.write("QV/a/b/c", "under a file"));
     int entries = 0;
@@ -187,6 +195,41 @@ TEST_F(Folder, ALinkIsReplacedOrRefusedNeverFollowed)
     expectKept(secret);
     expectKept(elsewhere + "/Caches/card.cache");
     EXPECT_EQ(QDir(elsewhere + "/Caches").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"card.cache"});
+}
+
+TEST_F(Folder, ALinkSlippedInOnTheWayIsRefusedToo)
+{
+    const QString elsewhere = disk.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    makeKept(elsewhere + "/card.cache");
+    ASSERT_TRUE(storage.write("QV/Caches/card.cache", "mine"));
+    const QByteArray folder = QFile::encodeName(disk.filePath("deep/home/QV"));
+    ASSERT_TRUE(QFile::link(elsewhere, disk.filePath("deep/home/QV/away")));
+    const auto swap = [&] {
+        return renameat2(AT_FDCWD, folder + "/Caches", AT_FDCWD, folder + "/away",
+                         RENAME_EXCHANGE) == 0;
+    };
+    if (!swap())
+        GTEST_SKIP() << "this file system cannot swap two names";
+
+    // Every step of a path is checked, and a link may take the folder's place right after.
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        while (!done)
+            swap();
+    });
+    for (int round = 0; round < 3000; ++round) {
+        storage.write("QV/Caches/card.cache", "mine");
+        storage.read("QV/Caches/card.cache");
+        storage.tidy("QV/Caches/card.cache");
+        storage.remove("QV/Caches/card.cache");
+    }
+    done = true;
+    swapper.join();
+
+    expectKept(elsewhere + "/card.cache");
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"card.cache"});
 }
 

@@ -16,23 +16,23 @@ void FaultyStorage::stopAt(int nth, Action stopped)
 
 bool FaultyStorage::write(const QString& path, const QByteArray& bytes)
 {
-    return step(Kind::Write) && m_folder.write(path, bytes);
+    return step(Kind::Write) && !locked(path) && m_folder.write(path, bytes);
 }
 
 void FaultyStorage::remove(const QString& path)
 {
-    if (step(Kind::Removal))
+    if (step(Kind::Removal) && !locked(path))
         m_folder.remove(path);
 }
 
 bool FaultyStorage::rename(const QString& from, const QString& to)
 {
-    return step(Kind::Removal) && m_folder.rename(from, to);
+    return step(Kind::Removal) && !locked(from) && !locked(to) && m_folder.rename(from, to);
 }
 
 void FaultyStorage::tidy(const QString& path)
 {
-    if (step(Kind::Removal))
+    if (step(Kind::Removal) && !locked(path))
         m_folder.tidy(path);
 }
 
@@ -47,6 +47,11 @@ bool FaultyStorage::step(Kind kind)
                          (m_failing == Failing::Everything ||
                           (m_failing == Failing::Writes) == (kind == Kind::Write));
     return !m_stopped && !failing;
+}
+
+bool FaultyStorage::locked(const QString& path) const
+{
+    return !m_locked.isEmpty() && (path == m_locked || path.startsWith(m_locked + u'/'));
 }
 
 } // namespace tirvo

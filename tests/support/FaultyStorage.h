@@ -20,6 +20,11 @@ public:
 
     /// From the `nth` on, what `failing` says fails.
     void failFrom(int nth, Failing failing = Failing::Everything);
+    /// The folder turns read-only: nothing in it can be written, removed or renamed, nor can the
+    /// folder itself be removed, while what lies beside it is untouched. "" unlocks it again.
+    void lock(const QString& folder) { m_locked = folder; }
+    /// Like a file system that makes inode numbers up as it goes, it tells no file's identity.
+    void hideIdentities() { m_identities = false; }
     /// At the `nth` the app is stopped: that one and all that follow do nothing, and `stopped`
     /// runs, to cut off the rest of the phone too.
     void stopAt(int nth, Action stopped);
@@ -36,6 +41,10 @@ public:
     {
         return m_folder.modified(path);
     }
+    std::optional<quint64> identity(const QString& path) const override
+    {
+        return m_identities ? m_folder.identity(path) : std::nullopt;
+    }
     bool exists(const QString& path) const override { return m_folder.exists(path); }
     void remove(const QString& path) override;
     bool rename(const QString& from, const QString& to) override;
@@ -46,6 +55,7 @@ private:
     enum class Kind { Write, Removal };
     /// Counts one more; whether it may go through.
     bool step(Kind kind);
+    bool locked(const QString& path) const;
 
     Storage& m_folder;
     int m_steps = 0;
@@ -54,6 +64,8 @@ private:
     std::optional<int> m_stoppingAt;
     Action m_stop;
     bool m_stopped = false;
+    QString m_locked;
+    bool m_identities = true;
 };
 
 } // namespace tirvo

@@ -113,6 +113,10 @@ public:
     {
         return m_real->modified(path);
     }
+    std::optional<quint64> identity(const QString& path) const override
+    {
+        return m_real->identity(path);
+    }
     bool exists(const QString& path) const override { return m_real->exists(path); }
     void remove(const QString& path) override { m_real->remove(path); }
     bool rename(const QString& from, const QString& to) override

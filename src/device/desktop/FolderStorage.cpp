@@ -1,15 +1,19 @@
 #include "device/desktop/FolderStorage.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 namespace tirvo {
 namespace {
@@ -17,7 +21,9 @@ namespace {
 constexpr qint64 LargestFile = 128 << 20;
 constexpr mode_t OwnFile = S_IRUSR | S_IWUSR;
 constexpr mode_t OwnFolder = OwnFile | S_IXUSR;
-/// A write goes to a file of this many letters beside its own, which takes its place at the end.
+/// A write goes to a new file beside its own, which takes its place at the end. Its name is the
+/// other's behind a dot, this mark and six letters or digits, which no one else would choose.
+constexpr char WriteMark[] = ".tirvo-";
 constexpr int TagLength = 6;
 
 QByteArray native(const QString& place)
@@ -25,15 +31,97 @@ QByteArray native(const QString& place)
     return QFile::encodeName(place);
 }
 
-/// What is at a place itself, links not followed.
-std::optional<mode_t> kindAt(const QString& place)
+/// A folder or file kept open, which no link slipped in at its name afterwards can change.
+class Held
+{
+public:
+    explicit Held(int handle = -1) : m_handle(handle) {}
+    Held(Held&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}
+    Held& operator=(Held&& other) noexcept
+    {
+        std::swap(m_handle, other.m_handle);
+        return *this;
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held()
+    {
+        if (m_handle >= 0)
+            close(m_handle);
+    }
+
+    explicit operator bool() const { return m_handle >= 0; }
+    int operator*() const { return m_handle; }
+    /// Closes it now, and says whether all that was written went well.
+    bool closed() { return close(std::exchange(m_handle, -1)) == 0; }
+
+private:
+    int m_handle;
+};
+
+/// The folder of that name inside `folder`, never through a link.
+Held folderIn(int folder, const char* name)
+{
+    return Held(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+/// What is at a name itself, links not followed.
+std::optional<struct stat> statusIn(int folder, const char* name)
 {
     struct stat status
     {
     };
-    if (lstat(native(place).constData(), &status) != 0)
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
-    return status.st_mode & S_IFMT;
+    return status;
+}
+
+/// The names in a folder, but "." and "..".
+std::vector<QByteArray> namesIn(int folder)
+{
+    std::vector<QByteArray> names;
+    const int reading = dup(folder);
+    DIR* listing = reading >= 0 ? fdopendir(reading) : nullptr;
+    if (!listing) {
+        if (reading >= 0)
+            close(reading);
+        return names;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(listing);
+    return names;
+}
+
+/// Never follows a link, and leaves alone the mode of whatever it cannot delete.
+void removeIn(int folder, const char* name)
+{
+    if (const Held inside = folderIn(folder, name)) {
+        for (const QByteArray& entry : namesIn(*inside))
+            removeIn(*inside, entry.constData());
+        unlinkat(folder, name, AT_REMOVEDIR);
+    } else {
+        unlinkat(folder, name, 0);
+    }
+}
+
+void listIn(int folder, const QString& prefix, QStringList& found)
+{
+    for (const QByteArray& name : namesIn(folder)) {
+        const auto status = statusIn(folder, name.constData());
+        const QString path = prefix + QFile::decodeName(name);
+        if (!status)
+            continue;
+        if (S_ISREG(status->st_mode)) {
+            found += path;
+        } else if (S_ISDIR(status->st_mode)) {
+            if (const Held inside = folderIn(folder, name.constData()))
+                listIn(*inside, path + u'/', found);
+        }
+    }
 }
 
 bool makeFolder(const QString& place)
@@ -44,27 +132,13 @@ bool makeFolder(const QString& place)
     return makeFolder(folder.absolutePath()) && mkdir(native(place).constData(), OwnFolder) == 0;
 }
 
-/// Never follows a link, and leaves alone the mode of whatever it cannot delete.
-void removeAt(const QString& place)
-{
-    if (kindAt(place) != S_IFDIR) {
-        unlink(native(place).constData());
-        return;
-    }
-    for (QDirIterator inside(place,
-                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-         inside.hasNext();)
-        removeAt(inside.next());
-    rmdir(native(place).constData());
-}
-
-QString randomTag()
+QByteArray randomTag()
 {
     static constexpr char Letters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString tag;
+    QByteArray tag;
     for (int letter = 0; letter < TagLength; ++letter)
-        tag += QChar(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+        tag += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
     return tag;
 }
 
@@ -88,7 +162,32 @@ bool stamp(int file, const QDateTime& time)
     return futimens(file, times) == 0;
 }
 
+/// Whether the file system keeps a file's inode number for as long as the file: FAT and exFAT,
+/// and most file systems in user space, make one up each time they load it.
+bool keepsInodes(int folder)
+{
+#ifdef __linux__
+    struct statfs system
+    {
+    };
+    if (fstatfs(folder, &system) != 0)
+        return false;
+    for (const auto madeUp : {MSDOS_SUPER_MAGIC, EXFAT_SUPER_MAGIC, FUSE_SUPER_MAGIC}) {
+        if (system.f_type == madeUp)
+            return false;
+    }
+#endif
+    return true;
+}
+
 } // namespace
+
+/// A place in the folder: the folder that holds it, kept open, and its name there.
+struct FolderStorage::Place
+{
+    Held folder;
+    QByteArray name;
+};
 
 FolderStorage::FolderStorage(const QString& folder, const Clock& clock)
     : m_folder(QDir(folder).absolutePath()), m_clock(clock)
@@ -97,81 +196,111 @@ FolderStorage::FolderStorage(const QString& folder, const Clock& clock)
 std::optional<QByteArray> FolderStorage::read(const QString& path) const
 {
     const auto place = placeOf(path);
-    if (!place || kindAt(*place) != S_IFREG)
+    if (!place)
         return std::nullopt;
-    QFile file(*place);
-    if (file.size() > LargestFile || !file.open(QFile::ReadOnly))
+    // Not held up by a pipe that stands at its place.
+    const Held file(openat(*place->folder, place->name.constData(),
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status
+    {
+    };
+    if (!file || fstat(*file, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > LargestFile)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(bytes) : std::nullopt;
+    QByteArray bytes;
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(*file, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || bytes.size() + got > LargestFile)
+            return std::nullopt;
+        if (got == 0)
+            return bytes;
+        bytes.append(chunk, got);
+    }
 }
 
 /// The bytes go to a new file beside the old one, which is put in its place once they are all on
 /// the disk: whatever is at the place, a link too, is replaced, never written through.
 bool FolderStorage::write(const QString& path, const QByteArray& bytes)
 {
-    const auto place = placeOf(path);
-    if (!place || !makeFolder(QFileInfo(*place).absolutePath()))
+    const auto place = placeOf(path, Making::Folders);
+    if (!place)
         return false;
+    const int folder = *place->folder;
     QByteArray temporary;
-    int file = -1;
-    for (int tries = 0; tries < 10 && file < 0; ++tries) {
-        temporary = native(*place + u'.' + randomTag());
-        file = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    OwnFile);
-        if (file < 0 && errno != EEXIST)
+    Held file;
+    for (int tries = 0; tries < 10 && !file; ++tries) {
+        temporary = '.' + place->name + WriteMark + randomTag();
+        file = Held(openat(folder, temporary.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OwnFile));
+        if (!file && errno != EEXIST)
             return false;
     }
-    if (file < 0)
+    if (!file)
         return false;
-    bool written = fchmod(file, OwnFile) == 0 && writeAll(file, bytes) && fsync(file) == 0 &&
-                   stamp(file, m_clock.now());
-    written = close(file) == 0 && written;
-    if (written && std::rename(temporary.constData(), native(*place).constData()) == 0)
+    bool written = fchmod(*file, OwnFile) == 0 && writeAll(*file, bytes) && fsync(*file) == 0 &&
+                   stamp(*file, m_clock.now());
+    written = file.closed() && written;
+    if (written && renameat(folder, temporary.constData(), folder, place->name.constData()) == 0) {
+        // So that the new name is on the disk too, not only the bytes.
+        fsync(folder);
         return true;
-    unlink(temporary.constData());
+    }
+    unlinkat(folder, temporary.constData(), 0);
     return false;
 }
 
 std::optional<QDateTime> FolderStorage::modified(const QString& path) const
 {
-    const auto place = placeOf(path);
-    if (!place || kindAt(*place) != S_IFREG)
+    const auto status = fileStatus(path);
+    if (!status)
         return std::nullopt;
-    return QFileInfo(*place).lastModified();
+    return QDateTime::fromMSecsSinceEpoch(qint64(status->st_mtim.tv_sec) * 1000 +
+                                          status->st_mtim.tv_nsec / 1'000'000);
+}
+
+std::optional<quint64> FolderStorage::identity(const QString& path) const
+{
+    const auto place = placeOf(path);
+    const auto status = place ? statusIn(*place->folder, place->name.constData()) : std::nullopt;
+    if (!status || !S_ISREG(status->st_mode) || !keepsInodes(*place->folder))
+        return std::nullopt;
+    return quint64(status->st_ino);
 }
 
 bool FolderStorage::exists(const QString& path) const
 {
     const auto place = placeOf(path);
-    return place && kindAt(*place).has_value();
+    return place && statusIn(*place->folder, place->name.constData());
 }
 
 void FolderStorage::remove(const QString& path)
 {
     if (const auto place = placeOf(path))
-        removeAt(*place);
+        removeIn(*place->folder, place->name.constData());
 }
 
 bool FolderStorage::rename(const QString& from, const QString& to)
 {
     const auto source = placeOf(from);
     const auto target = placeOf(to);
-    return source && target && kindAt(*source) &&
-           std::rename(native(*source).constData(), native(*target).constData()) == 0;
+    if (!source || !target || !statusIn(*source->folder, source->name.constData()) ||
+        renameat(*source->folder, source->name.constData(), *target->folder,
+                 target->name.constData()) != 0)
+        return false;
+    fsync(*target->folder);
+    return true;
 }
 
 QStringList FolderStorage::files(const QString& folder) const
 {
-    const auto place = placeOf(folder);
-    if (!place || kindAt(*place) != S_IFDIR)
-        return {};
-    const QDir top(*place);
     QStringList found;
-    for (QDirIterator all(*place, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                          QDirIterator::Subdirectories);
-         all.hasNext();)
-        found += top.relativeFilePath(all.next());
+    if (const auto place = placeOf(folder)) {
+        if (const Held inside = folderIn(*place->folder, place->name.constData()))
+            listIn(*inside, {}, found);
+    }
     return found;
 }
 
@@ -180,31 +309,52 @@ void FolderStorage::tidy(const QString& path)
     const auto place = placeOf(path);
     if (!place)
         return;
-    const QFileInfo file(*place);
-    const QRegularExpression leftover(QString("\\A%1\\.[A-Za-z0-9]{%2}\\z")
-                                          .arg(QRegularExpression::escape(file.fileName()))
-                                          .arg(TagLength));
-    for (const QString& name :
-         QDir(file.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (leftover.match(name).hasMatch())
-            unlink(native(file.path() + u'/' + name).constData());
+    const QRegularExpression leftover(
+        QString("\\A\\.%1%2[A-Za-z0-9]{%3}\\z")
+            .arg(QRegularExpression::escape(QFile::decodeName(place->name)),
+                 QRegularExpression::escape(WriteMark))
+            .arg(TagLength));
+    for (const QByteArray& name : namesIn(*place->folder)) {
+        const auto status = statusIn(*place->folder, name.constData());
+        if (status && !S_ISDIR(status->st_mode) &&
+            leftover.match(QFile::decodeName(name)).hasMatch())
+            unlinkat(*place->folder, name.constData(), 0);
     }
 }
 
-/// Nothing for a path that leads out of the folder, or through a link in it.
-std::optional<QString> FolderStorage::placeOf(const QString& path) const
+/// Nothing for a path that leads out of the folder, or through a link in it. Each step is taken
+/// from the folder before it, held open, so that a link put in a step's place meanwhile is refused
+/// too.
+std::optional<FolderStorage::Place> FolderStorage::placeOf(const QString& path, Making making) const
 {
     const QStringList steps = path.split(u'/', Qt::SkipEmptyParts);
     if (steps.isEmpty() || steps.contains(".") || steps.contains("..") || path.startsWith(u'/') ||
         path.contains(QChar::Null))
         return std::nullopt;
-    QString place = m_folder;
+    if (making == Making::Folders && !makeFolder(m_folder))
+        return std::nullopt;
+    Held folder(open(native(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (const QString& step : steps.first(steps.size() - 1)) {
-        place += u'/' + step;
-        if (kindAt(place) == S_IFLNK)
+        if (!folder)
             return std::nullopt;
+        const QByteArray name = QFile::encodeName(step);
+        Held inside = folderIn(*folder, name.constData());
+        if (!inside && errno == ENOENT && making == Making::Folders &&
+            mkdirat(*folder, name.constData(), OwnFolder) == 0)
+            inside = folderIn(*folder, name.constData());
+        folder = std::move(inside);
     }
-    return place + u'/' + steps.last();
+    if (!folder)
+        return std::nullopt;
+    return Place{std::move(folder), QFile::encodeName(steps.last())};
+}
+
+/// A regular file's, links not followed.
+std::optional<struct stat> FolderStorage::fileStatus(const QString& path) const
+{
+    const auto place = placeOf(path);
+    const auto status = place ? statusIn(*place->folder, place->name.constData()) : std::nullopt;
+    return status && S_ISREG(status->st_mode) ? status : std::nullopt;
 }
 
 } // namespace tirvo

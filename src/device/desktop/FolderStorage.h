@@ -3,6 +3,8 @@
 #include "device/Storage.h"
 #include "device/System.h"
 
+#include <sys/stat.h>
+
 namespace tirvo {
 
 /// Storage in a folder of the disk, which is made at the first write. Files are stamped with the
@@ -15,6 +17,10 @@ public:
     std::optional<QByteArray> read(const QString& path) const override;
     bool write(const QString& path, const QByteArray& bytes) override;
     std::optional<QDateTime> modified(const QString& path) const override;
+    /// The file's inode, which its place gets anew at each write, as the new file is made while
+    /// the old one is still there. Nothing on a file system that makes its inode numbers up as it
+    /// goes, where a file that was never written could come back with another.
+    std::optional<quint64> identity(const QString& path) const override;
     bool exists(const QString& path) const override;
     void remove(const QString& path) override;
     bool rename(const QString& from, const QString& to) override;
@@ -22,7 +28,11 @@ public:
     void tidy(const QString& path) override;
 
 private:
-    std::optional<QString> placeOf(const QString& path) const;
+    struct Place;
+    enum class Making { Nothing, Folders };
+
+    std::optional<Place> placeOf(const QString& path, Making making = Making::Nothing) const;
+    std::optional<struct stat> fileStatus(const QString& path) const;
 
     QString m_folder;
     const Clock& m_clock;
