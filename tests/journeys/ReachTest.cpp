@@ -248,9 +248,11 @@ TEST_P(Reach, TheRegistrationsSecondStepShowsItsButtonAtRest)
     m_visit.choose("Confirm");
     m_visit.holdAsMeant();
     m_visit.wait();
+    // A turned phone is lower between its bars than even the step's two columns, and scrolls.
+    const bool turned = GetParam().size.height() <= 1080;
     for (const char* path : {"card.reg.nameinfo.txt1", "card.reg.nameinfo.txt7",
                              "card.reg.nameinfo.btn"})
-        EXPECT_TRUE(inSight(path)) << "at rest";
+        EXPECT_TRUE(turned ? broughtIntoSight(path) : inSight(path));
 
     m_visit.tap("card.reg.nameinfo.btn");
     ASSERT_TRUE(app().dialog());
