@@ -134,12 +134,14 @@ void SidePanel::boxDown(const std::optional<ListTap>& tap)
 SettleRule SidePanel::settleRule(double top) const
 {
     const Metrics& m = m_kit.metrics;
-    // Where the frame has been fitted to a low stage, the list's end comes to its window's foot.
+    // Where the frame has been fitted to a low stage, the list's end comes to rest a margin above
+    // its window's foot.
     const Frame upright = uprightFrame();
     const Frame fitted = frame();
     const double room = fitted.header == upright.header && fitted.bar == upright.bar
                             ? barY() - (Metrics::TOPGAP - m.GAPTOP - 50) / m.MUL - 432
-                            : fitted.bar - m_needs.barRise - top - boxplace.bounds().top();
+                            : fitted.bar - m_needs.barRise - StageMargin - top -
+                                  boxplace.bounds().top();
     const SettleRule::Glide glide{.test = m.MUL, .travel = m.MUL};
     return {.top = top,
             .bottom = top - boxplace.height() + room,
