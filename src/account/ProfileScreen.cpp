@@ -228,22 +228,20 @@ void ProfileScreen::arrange()
     const double fitting = std::min(FullHorizon, roomBottom - Margin - BelowHorizon);
     const bool wide = fitting < LowestHorizon && width >= WideEnough;
     const double horizon = std::max(LowestHorizon, fitting);
-    const double columnWidth =
-        wide ? std::min(FullColumn, width / 2 - 3 * Margin / 2) : FullColumn;
+    const double columnWidth = wide ? std::min(FullColumn, width / 2 - 3 * Margin / 2) : FullColumn;
     const double columnTop =
         wide ? std::max(roomTop + Margin / 2, (roomTop + roomBottom - ColumnHeight) / 2)
              : horizon + ColumnDrop;
     m_foot = std::max(columnTop + ColumnFoot, wide ? roomBottom : horizon);
-    for (const auto& [name, value] :
-         {std::pair<const char*, QVariant>{"roomTop", roomTop},
-          {"roomBottom", roomBottom},
-          {"wide", wide},
-          {"horizon", horizon},
-          {"refitted", wide || horizon < FullHorizon},
-          {"columnWidth", columnWidth},
-          {"column", wide ? Margin / 2 : -columnWidth / 2},
-          {"columnTop", columnTop},
-          {"columnHeight", ColumnHeight}})
+    for (const auto& [name, value] : {std::pair<const char*, QVariant>{"roomTop", roomTop},
+                                      {"roomBottom", roomBottom},
+                                      {"wide", wide},
+                                      {"horizon", horizon},
+                                      {"refitted", wide || horizon < FullHorizon},
+                                      {"columnWidth", columnWidth},
+                                      {"column", wide ? Margin / 2 : -columnWidth / 2},
+                                      {"columnTop", columnTop},
+                                      {"columnHeight", ColumnHeight}})
         profile.setProperty(name, value);
 }
 

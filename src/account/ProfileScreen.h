@@ -68,7 +68,7 @@ private:
     Scroller m_scroller;
     PullToReload m_pull;
     bool profilereload = false;
-    double m_foot = 0; ///< of what it shows, in design pixels from its origin
+    double m_foot = 0;        ///< of what it shows, in design pixels from its origin
     bool PFGYLOReady = false; ///< the background is free to follow the tilt
 };
 

@@ -212,9 +212,9 @@ void LandscapeQrView::placeHint(std::optional<QPointF> underProfile, QPointF und
     if (underProfile && (room(*underProfile) >= hint.height() + 2 * margin ||
                          room(*underProfile) > room(underCode)))
         foot = *underProfile;
-    const double x = std::clamp(foot.x(), margin + hint.width() / 2,
-                                std::max(margin + hint.width() / 2,
-                                         m.W - margin - hint.width() / 2));
+    const double x =
+        std::clamp(foot.x(), margin + hint.width() / 2,
+                   std::max(margin + hint.width() / 2, m.W - margin - hint.width() / 2));
     const double y = std::min((foot.y() + m.H) / 2, m.H - margin - hint.height() / 2);
     toast.setProperty("hintX", (x - m.W / 2) / m.MUL);
     toast.setProperty("hintY", (y - m.H / 2) / m.MUL);

@@ -58,9 +58,8 @@ QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF 
         return indices;
 
     const QPointF centre = worldPoint(looked);
-    std::ranges::stable_sort(indices, {}, [&](int index) {
-        return QLineF(centre, worldPoint(places[index])).length();
-    });
+    std::ranges::stable_sort(
+        indices, {}, [&](int index) { return QLineF(centre, worldPoint(places[index])).length(); });
     QList<int> nearest;
     for (const int index : std::as_const(indices)) {
         if (!nearest.isEmpty() && !held(nearest + QList{index}))

@@ -138,10 +138,10 @@ SettleRule SidePanel::settleRule(double top) const
     // its window's foot.
     const Frame upright = uprightFrame();
     const Frame fitted = frame();
-    const double room = fitted.header == upright.header && fitted.bar == upright.bar
-                            ? barY() - (Metrics::TOPGAP - m.GAPTOP - 50) / m.MUL - 432
-                            : fitted.bar - m_needs.barRise - StageMargin - top -
-                                  boxplace.bounds().top();
+    const double room =
+        fitted.header == upright.header && fitted.bar == upright.bar
+            ? barY() - (Metrics::TOPGAP - m.GAPTOP - 50) / m.MUL - 432
+            : fitted.bar - m_needs.barRise - StageMargin - top - boxplace.bounds().top();
     const SettleRule::Glide glide{.test = m.MUL, .travel = m.MUL};
     return {.top = top,
             .bottom = top - boxplace.height() + room,

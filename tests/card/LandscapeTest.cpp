@@ -54,7 +54,7 @@ TEST_F(LandscapeTest, AnOrdinaryTurnedPhoneKeepsTheCodesSquareAndDrawsTheProfile
     startAsMember();
     resizeTo(1920, 1080);
     frames(30);
-    // The code's square and place are the formula's: H / div at side / gap, div = 1.75, gap = 7 / 6.
+    // The code's square and place are the formula's: H / div at side / gap.
     const double side = 1080 / 1.75;
     const double gap = 1.75 / 1.5;
     const QRectF code = view("rv.qrshow").rect;

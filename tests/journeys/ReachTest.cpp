@@ -250,8 +250,8 @@ TEST_P(Reach, TheRegistrationsSecondStepShowsItsButtonAtRest)
     m_visit.wait();
     // A turned phone is lower between its bars than even the step's two columns, and scrolls.
     const bool turned = GetParam().size.height() <= 1080;
-    for (const char* path : {"card.reg.nameinfo.txt1", "card.reg.nameinfo.txt7",
-                             "card.reg.nameinfo.btn"})
+    for (const char* path :
+         {"card.reg.nameinfo.txt1", "card.reg.nameinfo.txt7", "card.reg.nameinfo.btn"})
         EXPECT_TRUE(turned ? broughtIntoSight(path) : inSight(path));
 
     m_visit.tap("card.reg.nameinfo.btn");
