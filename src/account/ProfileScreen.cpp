@@ -5,6 +5,10 @@
 #include "core/Member.h"
 #include "core/Tilt.h"
 
+#include <QVariant>
+
+#include <algorithm>
+
 namespace tirvo {
 namespace {
 
@@ -18,6 +22,22 @@ constexpr double BackgroundEntryY = -541;
 constexpr double BackgroundRestY = 150;
 /// The pitch of a phone held in the hand, in degrees.
 constexpr double HeldPitch = 25;
+
+/// The window on the background picture ends at its horizon: so low where the stage has the room,
+/// and no higher than the least.
+constexpr double FullHorizon = 620;
+constexpr double LowestHorizon = 400;
+/// From the horizon down: the names' top, and the foot of the log-out button under them.
+constexpr double ColumnDrop = 175;
+constexpr double BelowHorizon = 817;
+/// From the names' top to the button's foot, and to that of the drag area under them.
+constexpr double ColumnHeight = BelowHorizon - ColumnDrop;
+constexpr double ColumnFoot = ColumnHeight + 3;
+constexpr double Margin = 40;
+/// A stage at least so wide, in design pixels, puts the window beside the names where it is too
+/// low for them one above the other.
+constexpr double WideEnough = 1600;
+constexpr double FullColumn = 960;
 
 } // namespace
 
@@ -196,18 +216,39 @@ void ProfileScreen::CloseAllLight() const
     m_buttonLight.setAlpha(0);
 }
 
-/// Tells the view how much of it the stage shows between the bars, so that it can fit itself there.
-void ProfileScreen::arrange() const
+/// Fits the screen to what the stage shows of it between the bars: where that is too low for all
+/// of it, the window gives up height first; where even that is not enough and the stage is wide,
+/// the window moves beside the names.
+void ProfileScreen::arrange()
 {
     const Metrics& m = m_kit.metrics;
-    profile.setProperty("roomTop", (m.menuFoot() - top()) / m.MUL);
-    profile.setProperty("roomBottom", (m.barTop() - top()) / m.MUL);
+    const double width = m.W / m.MUL;
+    const double roomTop = (m.menuFoot() - top()) / m.MUL;
+    const double roomBottom = (m.barTop() - top()) / m.MUL;
+    const double fitting = std::min(FullHorizon, roomBottom - Margin - BelowHorizon);
+    const bool wide = fitting < LowestHorizon && width >= WideEnough;
+    const double horizon = std::max(LowestHorizon, fitting);
+    const double columnWidth = wide ? std::min(FullColumn, width / 2 - 3 * Margin / 2) : FullColumn;
+    const double columnTop =
+        wide ? std::max(roomTop + Margin / 2, (roomTop + roomBottom - ColumnHeight) / 2)
+             : horizon + ColumnDrop;
+    m_foot = std::max(columnTop + ColumnFoot, wide ? roomBottom : horizon);
+    for (const auto& [name, value] : {std::pair<const char*, QVariant>{"roomTop", roomTop},
+                                      {"roomBottom", roomBottom},
+                                      {"wide", wide},
+                                      {"horizon", horizon},
+                                      {"refitted", wide || horizon < FullHorizon},
+                                      {"columnWidth", columnWidth},
+                                      {"column", wide ? Margin / 2 : -columnWidth / 2},
+                                      {"columnTop", columnTop},
+                                      {"columnHeight", ColumnHeight}})
+        profile.setProperty(name, value);
 }
 
 /// From the screen's origin down: the background's window reaches above it, under the top bar.
 double ProfileScreen::contentHeight() const
 {
-    return profile.bounds().bottom() * m_kit.metrics.MUL;
+    return m_foot * m_kit.metrics.MUL;
 }
 
 PullRule ProfileScreen::pullRule() const

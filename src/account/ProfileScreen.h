@@ -49,7 +49,7 @@ private:
 
     bool current() const { return m_kit.navigation.nowM == ScreenId::Profile; }
     double top() const { return m_kit.metrics.TOPH + m_kit.metrics.GAPTOP; }
-    void arrange() const;
+    void arrange();
     double contentHeight() const;
     PullRule pullRule() const;
     SettleRule settleRule() const;
@@ -68,6 +68,7 @@ private:
     Scroller m_scroller;
     PullToReload m_pull;
     bool profilereload = false;
+    double m_foot = 0;        ///< of what it shows, in design pixels from its origin
     bool PFGYLOReady = false; ///< the background is free to follow the tilt
 };
 

@@ -4,6 +4,8 @@
 #include "core/Formats.h"
 #include "core/Member.h"
 
+#include <QVariant>
+
 #include <algorithm>
 
 namespace tirvo {
@@ -12,6 +14,32 @@ namespace {
 constexpr double ParkedDetails = 1800;
 /// The height of each step, drawn in full.
 constexpr double StepHeight = 1490;
+/// Kept clear above and below a step that has been fitted between the bars.
+constexpr double Margin = 40;
+/// A stage at least so wide, in design pixels, stands a step's parts side by side where it is too
+/// low for them one above the other.
+constexpr double WideEnough = 1880;
+/// The first step's drawing: its top, its side in full and at the least.
+constexpr double ArtTop = 290;
+constexpr double FullArt = 440;
+constexpr double LeastArt = 240;
+/// Beside the drawing: the note, the field and the button, from the note's top.
+constexpr double ColumnHeight = 552;
+/// The second step with its answers in two columns: the button's row ends the step.
+constexpr double TwoColumnsHeight = 910;
+
+/// Where a step of that height stands in the room: where it is drawn, if it fits there; else
+/// raised as far as it must, but no higher than the margin under the top bar.
+double stepTop(double height, double roomTop, double roomBottom)
+{
+    return std::min(0.0, std::max(roomTop + Margin, roomBottom - Margin - height));
+}
+
+void setAll(const Clip& clip, std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    for (const auto& [name, value] : values)
+        clip.setProperty(name, value);
+}
 
 /// The number is somebody else's already.
 bool refused(const Form& reply)
@@ -32,6 +60,7 @@ CardRegistration::CardRegistration(const ScreenKit& kit, const Clip& view, Membe
     : m_kit(kit), m_member(member), m_dialogs(dialogs), m_requests(kit.server, dialogs), reg(view),
       nameinfo(view["nameinfo"]), txt(view.field("main.txt")), m_details(kit, nameinfo, dialogs)
 {
+    m_phoneFit.height = m_detailsFit.height = StepHeight;
     hide();
     parkDetails();
     kit.operations.add("CARDREGDO", [this] { CARDREGDO(); });
@@ -71,19 +100,46 @@ void CardRegistration::dropFocus() const
     m_kit.stage.input().dropFocusIn(reg);
 }
 
-void CardRegistration::fitBetween(double top, double bottom) const
+void CardRegistration::fitBetween(double top, double bottom)
 {
-    reg.setProperty("roomTop", top);
-    reg.setProperty("roomBottom", bottom);
+    const Metrics& m = m_kit.metrics;
+    const bool wideStage = m.W / m.MUL >= WideEnough;
+
+    // The first step rises, then its drawing gives up height, and where even that is not enough
+    // on a wide stage, the note, the field and the button stand beside the drawing.
+    PhoneFit& phone = m_phoneFit;
+    phone.top = stepTop(StepHeight, top, bottom);
+    phone.room = bottom - Margin - phone.top;
+    const double missing = std::max(0.0, StepHeight - phone.room);
+    phone.wide = FullArt - missing < LeastArt && wideStage;
+    phone.art = phone.wide ? std::min(FullArt, phone.room - ArtTop - Margin)
+                           : std::max(LeastArt, FullArt - missing);
+    phone.columnTop = (phone.room - ColumnHeight) / 2;
+    const double lift = FullArt - phone.art;
+    phone.height = phone.wide ? phone.room : StepHeight - lift;
+    setAll(reg, {{"stepTop", phone.top},
+                 {"stepHeight", phone.height},
+                 {"wide", phone.wide},
+                 {"art", phone.art},
+                 {"lift", lift},
+                 {"columnTop", phone.columnTop}});
+
+    // The second step rises, and where it still does not rest whole on a wide stage, its answers
+    // stand in two columns.
+    const bool twoColumns =
+        wideStage && stepTop(StepHeight, top, bottom) + StepHeight + Margin > bottom;
+    m_detailsFit.height = twoColumns ? TwoColumnsHeight : StepHeight;
+    m_detailsFit.top = stepTop(m_detailsFit.height, top, bottom);
+    setAll(reg, {{"detailsTop", m_detailsFit.top},
+                 {"detailsHeight", m_detailsFit.height},
+                 {"twoColumns", twoColumns}});
 }
 
 double CardRegistration::fittedBy() const
 {
-    // The second step is never fitted, and covers the first once it is up.
-    if (nameinfo.visible())
-        return 0;
-    const Clip phoneStep = reg["main"];
-    return std::max(0.0, StepHeight - (phoneStep.y() + phoneStep.bounds().bottom()));
+    // The second step covers the first once it is up.
+    const StepFit& shown = nameinfo.visible() ? m_detailsFit : StepFit(m_phoneFit);
+    return std::max(0.0, StepHeight - (shown.top + shown.height));
 }
 
 void CardRegistration::CARDREGCHK()

@@ -20,9 +20,9 @@ public:
     void hide() const { reg.hide(); }
     /// Takes the keyboard from whichever of its inputs has it.
     void dropFocus() const;
-    /// Tells the view how much of it the stage shows between the bars, in design pixels from its
-    /// origin, so that it can fit its first step there.
-    void fitBetween(double top, double bottom) const;
+    /// Fits both steps to what the stage shows of the view between the bars, in design pixels
+    /// from its origin.
+    void fitBetween(double top, double bottom);
     /// How much lower than drawn in full it stands, in design pixels, where it has been fitted.
     double fittedBy() const;
 
@@ -30,6 +30,20 @@ public:
     Listeners<> registered;
 
 private:
+    /// Where a step stands, from the view's origin, and how high it is drawn.
+    struct StepFit
+    {
+        double top = 0;
+        double height = 0;
+    };
+    struct PhoneFit : StepFit
+    {
+        double room = 0;
+        double art = 0;
+        double columnTop = 0;
+        bool wide = false;
+    };
+
     void CARDREGCHK();
     void CARDREGDO();
     void CARDREGcomplete(const QString& phone, const Form& reply);
@@ -50,6 +64,8 @@ private:
     Clip reg, nameinfo;
     Field txt;
     DetailsStep m_details;
+    PhoneFit m_phoneFit;
+    StepFit m_detailsFit;
 };
 
 } // namespace tirvo

@@ -192,7 +192,7 @@ double CardScreen::rest() const
     return std::min(m.top(), std::max(clear, m.menuFoot() + BarClearance * m.MUL));
 }
 
-void CardScreen::fitRegistration() const
+void CardScreen::fitRegistration()
 {
     const Metrics& m = m_kit.metrics;
     m_registration.fitBetween((m.menuFoot() - rest()) / m.MUL, (m.barTop() - rest()) / m.MUL);

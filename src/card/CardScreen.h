@@ -39,7 +39,7 @@ private:
     CardControl dropPress();
     PullRule pullRule() const;
     double rest() const;
-    void fitRegistration() const;
+    void fitRegistration();
 
     ScreenKit m_kit;
     Clip card;

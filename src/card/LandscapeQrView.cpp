@@ -27,6 +27,11 @@ constexpr double ExpiryType = 34;
 constexpr double SmallestType = 28;
 /// Kept clear between the code and the profile's texts, in design pixels.
 constexpr double Gutter = 40;
+/// The hint's pill, and the room it keeps around it, in design pixels.
+constexpr QSizeF Hint(640, 70);
+constexpr double HintMargin = 40;
+/// How far the profile's texts reach below its middle, as a share of its side.
+constexpr double TextsFoot = 370.0 / ProfileSide;
 
 } // namespace
 
@@ -190,6 +195,29 @@ void LandscapeQrView::placeBlocks() const
     const double profile = profileSide(side);
     profileshow.set({.x = W - side / gap, .y = H / 2, .width = profile, .height = profile});
     profileshow.setVisible(beside);
+    placeHint(beside ? std::optional(QPointF(W - side / gap, H / 2 + profile * TextsFoot))
+                     : std::nullopt,
+              {beside ? side / gap : W / 2, H / 2 + side / 2});
+}
+
+/// Under the profile's texts where they leave it the room, else under the code: in the middle of
+/// what lies below them, and never nearer the stage's edges than its margin.
+void LandscapeQrView::placeHint(std::optional<QPointF> underProfile, QPointF underCode) const
+{
+    const Metrics& m = m_kit.metrics;
+    const double margin = HintMargin * m.MUL;
+    const QSizeF hint = Hint * m.MUL;
+    const auto room = [&](QPointF foot) { return m.H - foot.y(); };
+    QPointF foot = underCode;
+    if (underProfile && (room(*underProfile) >= hint.height() + 2 * margin ||
+                         room(*underProfile) > room(underCode)))
+        foot = *underProfile;
+    const double x =
+        std::clamp(foot.x(), margin + hint.width() / 2,
+                   std::max(margin + hint.width() / 2, m.W - margin - hint.width() / 2));
+    const double y = std::min((foot.y() + m.H) / 2, m.H - margin - hint.height() / 2);
+    toast.setProperty("hintX", (x - m.W / 2) / m.MUL);
+    toast.setProperty("hintY", (y - m.H / 2) / m.MUL);
 }
 
 void LandscapeQrView::forgetMember()

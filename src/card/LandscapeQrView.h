@@ -38,6 +38,7 @@ private:
     void RVToastOff();
     void drawCode() const;
     void placeBlocks() const;
+    void placeHint(std::optional<QPointF> underProfile, QPointF underCode) const;
     void forgetMember();
 
     ScreenKit m_kit;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QRectF>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -104,10 +105,10 @@ public:
     /// Markers can be dragged, and a tap opens their info window.
     virtual void addMarker(const MapMarker& marker) = 0;
     virtual void setMarkerZ(const QString& id, int z) = 0;
-    /// Where a marker lies partly outside the map, moves the view, and draws it back only as far
-    /// as it must, until each marker shows whole. Where no view holds them all, it shows as many
-    /// as one holds of those nearest to where it looked.
-    virtual void showMarkers() = 0;
+    /// Where one of these markers lies partly outside the map, moves the view, and draws it back
+    /// only as far as it must, until each of them shows whole, as a map's own fit of its markers
+    /// does. Which of them to fit is the app's to choose.
+    virtual void showMarkers(const QStringList& ids) = 0;
 };
 
 class MapService

@@ -4,6 +4,12 @@
 #include "core/Haptics.h"
 #include "core/Language.h"
 #include "device/Permissions.h"
+#include "device/World.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tirvo {
 namespace {
@@ -14,12 +20,55 @@ constexpr int LowestMarker = 100;
 constexpr int TouchedMarker = 1000;
 constexpr int PollMilliseconds = 1000;
 
+/// The world's width in stage pixels at the farthest that a store map is asked to draw back: any
+/// farther, and the chain's stores would stand in one heap.
+constexpr double FarthestWorld = 4096;
+/// What a pin covers around its tip, with the room kept at the map's edges.
+constexpr QMarginsF PinRoom(74, 148, 74, 24);
+
 QString markerId(int index)
 {
     return "marker_" + QString::number(index);
 }
 
 } // namespace
+
+QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF room)
+{
+    const QSizeF spreadable = QRectF({}, room).marginsRemoved(PinRoom).size();
+    const auto held = [&](const QList<int>& indices) {
+        if (indices.isEmpty())
+            return true;
+        QPointF least = worldPoint(places[indices.first()]), most = least;
+        for (const int index : indices) {
+            const QPointF point = worldPoint(places[index]);
+            least = {std::min(least.x(), point.x()), std::min(least.y(), point.y())};
+            most = {std::max(most.x(), point.x()), std::max(most.y(), point.y())};
+        }
+        const QPointF spread = (most - least) * FarthestWorld;
+        return spread.x() <= spreadable.width() && spread.y() <= spreadable.height();
+    };
+
+    QList<int> indices;
+    for (int i = 0; i < places.size(); ++i) {
+        if (std::isfinite(places[i].latitude) && std::isfinite(places[i].longitude))
+            indices += i;
+    }
+    if (held(indices))
+        return indices;
+
+    const QPointF centre = worldPoint(looked);
+    std::ranges::stable_sort(
+        indices, {}, [&](int index) { return QLineF(centre, worldPoint(places[index])).length(); });
+    QList<int> nearest;
+    for (const int index : std::as_const(indices)) {
+        if (!nearest.isEmpty() && !held(nearest + QList{index}))
+            break;
+        nearest += index;
+    }
+    std::ranges::sort(nearest);
+    return nearest;
+}
 
 void StoreMap::MapShow(QList<StoreRecord> stores, Action shown)
 {
@@ -45,8 +94,15 @@ void StoreMap::MapClose()
 
 void StoreMap::showMarkers() const
 {
-    if (MAPSHOW)
-        m_map->showMarkers();
+    if (!MAPSHOW)
+        return;
+    QList<GeoPoint> places;
+    for (const StoreRecord& store : MAPMarkerList)
+        places += {store.lat, store.lo};
+    QStringList ids;
+    for (const int index : storesInSight(places, Centre, m_place.size()))
+        ids += markerId(index);
+    m_map->showMarkers(ids);
 }
 
 void StoreMap::marker_touchHandler(const QString& id) const

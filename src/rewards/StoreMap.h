@@ -11,6 +11,12 @@ class Haptics;
 struct Language;
 class Permissions;
 
+/// Which of `places` a map of that size is to fit, by their index: every one where a view as far
+/// back as a store map goes holds them all; else as many as one such view holds of those nearest to
+/// `looked`, nearest first, and at least the nearest. So one stray record far from the rest, which
+/// would leave a map that fits all of them showing none, is left out.
+QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF room);
+
 /// The phone's map with a marker for each store, and the permission that it needs.
 class StoreMap
 {
@@ -29,7 +35,7 @@ public:
     /// Also gives up a map that still waits for its permission.
     void MapClose();
     /// Brings every store into the map's view, where its place leaves some out; where no view
-    /// holds them all, as many as one holds of those nearest to where the map looks.
+    /// holds them all, as many as one holds of those nearest to where the map first looks.
     void showMarkers() const;
     /// Brings that marker in front of the others, with a tick. No screen binds it.
     void marker_touchHandler(const QString& id) const;

@@ -14,6 +14,12 @@ constexpr double RowPitch = 250;
 constexpr double ListDrop = 180; ///< from the header to the first row
 constexpr QPointF LandingOffset(75, 75);
 constexpr double PressedAlpha = 0.3;
+/// From the header to the bottom bar, what a low stage leaves the list at the least where it has
+/// the room: a few rows.
+constexpr double LeastSpan = 1000;
+/// How far the bar's upper edge stands above its y, and its last line reaches below.
+constexpr double BarRise = 272;
+constexpr double SummaryReach = 26;
 
 QString countText(int packs, const Language& language)
 {
@@ -30,7 +36,8 @@ CartPanel::CartPanel(const ScreenKit& kit, const Clip& view, const Clip& coveral
                      BasketIcon& icon, Pictures& pictures, const ShopRules& rules,
                      const ChosenBranch& branch)
     : SidePanel(kit, view, coverall, icon,
-                {.fadesFrom = 1.0 / 20, .closesFrom = 1 / (4 * kit.metrics.MUL)}),
+                {.fadesFrom = 1.0 / 20, .closesFrom = 1 / (4 * kit.metrics.MUL)},
+                {.span = LeastSpan, .barReach = SummaryReach, .barRise = BarRise}),
       m_cart(cart), m_pictures(pictures), m_rules(rules), m_branch(branch),
       m_branchLine(view.text("headtop.txt.t.t")), m_count(view.text("downsum.txt.t.t")),
       m_total(view.text("downsum.t")), pricefrom(view.text("downsum.pricefrom")),

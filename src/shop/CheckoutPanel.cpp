@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tirvo {
 namespace {
 
@@ -18,6 +20,16 @@ constexpr double DeliveryDrop = 220; ///< from the header, in stage pixels
 constexpr double PickupDrop = 520;
 constexpr double SeparatorDrop = 200;
 constexpr double PaymentDrop = 230;
+/// The bar holds nothing but its button: its upper edge stands so far above its y, and the button,
+/// in its middle, and the room below it reach so far below.
+constexpr double BarRise = 70;
+constexpr double ButtonReach = 120 + 40 - BarRise;
+/// From the delivery row's y to the payment tiles' foot with the pickup group between them, and
+/// the room kept above the bar: so much the panel shows whole at rest where the stage has the room.
+constexpr double ContentBelow = SHIPYPAY[1] + PaymentDrop + 280 + 40 + BarRise;
+/// From the header to the bottom bar, what a low stage leaves the content at the least where it
+/// has the room, as in the cart.
+constexpr double LeastSpan = 1000;
 
 void applyFlags(const QList<ChoiceBox>& boxes, const QString& flags)
 {
@@ -31,7 +43,8 @@ void applyFlags(const QList<ChoiceBox>& boxes, const QString& flags)
 CheckoutPanel::CheckoutPanel(const ScreenKit& kit, const Clip& view, const Clip& coverall,
                              BasketIcon& icon, const ShopRules& rules, PickupGroup& pickup)
     : SidePanel(kit, view, coverall, icon,
-                {.fadesFrom = 1 / (20 * kit.metrics.MUL), .closesFrom = 1.0 / 4}),
+                {.fadesFrom = 1 / (20 * kit.metrics.MUL), .closesFrom = 1.0 / 4},
+                {.span = LeastSpan, .barReach = ButtonReach, .barRise = BarRise}),
       m_rules(rules), m_pickup(pickup), headpay(view["headpay"]), lp1(view["lp1"]), lp2(view["lp2"])
 {
     const auto write = [&](const QString& path, const QString& pair) {
@@ -156,9 +169,12 @@ QList<std::pair<Clip, double>> CheckoutPanel::paymentPlaces() const
     return places;
 }
 
+/// Where the stage is too low for the payment tiles to rest whole above the bar, the delivery row
+/// rises toward the header, as far as it stands at the usual scale.
 double CheckoutPanel::deliveryY() const
 {
-    return headerY() + DeliveryDrop / m_kit.metrics.MUL;
+    const double room = barY() - headerY() - ContentBelow;
+    return headerY() + std::clamp(room, DeliveryDrop, DeliveryDrop / m_kit.metrics.MUL);
 }
 
 void CheckoutPanel::chooseDelivery(Delivery delivery)

@@ -12,24 +12,20 @@ namespace {
 constexpr double CoverAlpha = 0.8;
 constexpr Motion Opening = strongOut(60);
 constexpr Motion Closing = strongOut(30);
-/// From the header to the bottom bar, in design pixels, what a low stage gets at the least where it
-/// has the room: its header rises and then its bar sinks until the list holds a few rows.
-constexpr double LeastSpan = 1000;
 /// Kept clear at the stage's top and foot by a header that has risen and a bar that has sunk.
 constexpr double StageMargin = 40;
-/// How far the header's title reaches above the header's y, and the bar's last line below its y.
+/// How far the header's title reaches above the header's y.
 constexpr double TitleReach = 40;
-constexpr double SummaryReach = 26;
 
 } // namespace
 
 SidePanel::SidePanel(const ScreenKit& kit, const Clip& view, const Clip& coverall, BasketIcon& icon,
-                     DragMarks marks)
+                     DragMarks marks, FrameNeeds needs)
     : m_kit(kit), m_view(view), boxplace(view["boxplace"]), payFace(view["downsum.pay.bg"]),
       payArea(view["downsum.pay.b"]),
       m_list(kit.touch, kit.haptics, boxplace, kit.metrics.CLICKLIMIT, TapList::Tolerance::UpTo),
       m_buttons(kit.stage.input(), kit.haptics), m_coverall(coverall), m_icon(icon), m_marks(marks),
-      m_watch(kit.stage.input())
+      m_needs(needs), m_watch(kit.stage.input())
 {
     m_view.hide();
     m_coverall.hide();
@@ -75,6 +71,7 @@ void SidePanel::layOutFrame() const
     m_view.setProperty("mul", m.MUL);
     m_view.setProperty("headerY", headerY());
     m_view.setProperty("barY", barY());
+    m_view.setProperty("barRise", m_needs.barRise);
 }
 
 void SidePanel::returnToPlace() const
@@ -100,20 +97,27 @@ double SidePanel::barY() const
     return frame().bar;
 }
 
-/// Under the top bar's place and on the bottom bar's; but where the stage is too low for the list
-/// to show more than a row between them, nearer the stage's edges, which the panel covers.
+/// Under the top bar's place and on the bottom bar's; but where the stage is too low for the span
+/// that the panel needs between them, its header rises and then its bar sinks toward the stage's
+/// edges, which the panel covers.
 SidePanel::Frame SidePanel::frame() const
 {
     const Metrics& m = m_kit.metrics;
-    Frame frame{.header = Metrics::TOPGAP - m.GAPTOP - 20, .bar = (m.BARY - 186) / m.MUL};
-    const double missing = LeastSpan - (frame.bar - frame.header);
+    Frame frame = uprightFrame();
+    const double missing = m_needs.span - (frame.bar - frame.header);
     if (missing <= 0)
         return frame;
     const double rise = std::clamp(missing, 0.0, frame.header - StageMargin - TitleReach);
     frame.header -= rise;
-    const double foot = m.H / m.MUL - StageMargin - SummaryReach;
+    const double foot = m.H / m.MUL - StageMargin - m_needs.barReach;
     frame.bar += std::clamp(missing - rise, 0.0, std::max(0.0, foot - frame.bar));
     return frame;
+}
+
+SidePanel::Frame SidePanel::uprightFrame() const
+{
+    const Metrics& m = m_kit.metrics;
+    return {.header = Metrics::TOPGAP - m.GAPTOP - 20, .bar = (m.BARY - 186) / m.MUL};
 }
 
 void SidePanel::dragsList(const Clip& area)
@@ -130,9 +134,14 @@ void SidePanel::boxDown(const std::optional<ListTap>& tap)
 SettleRule SidePanel::settleRule(double top) const
 {
     const Metrics& m = m_kit.metrics;
-    // A header that has risen gives the list its room as well.
-    const double risen = Metrics::TOPGAP - m.GAPTOP - 20 - headerY();
-    const double room = barY() - (Metrics::TOPGAP - m.GAPTOP - 50) / m.MUL - 432 + risen;
+    // Where the frame has been fitted to a low stage, the list's end comes to rest a margin above
+    // its window's foot.
+    const Frame upright = uprightFrame();
+    const Frame fitted = frame();
+    const double room =
+        fitted.header == upright.header && fitted.bar == upright.bar
+            ? barY() - (Metrics::TOPGAP - m.GAPTOP - 50) / m.MUL - 432
+            : fitted.bar - m_needs.barRise - StageMargin - top - boxplace.bounds().top();
     const SettleRule::Glide glide{.test = m.MUL, .travel = m.MUL};
     return {.top = top,
             .bottom = top - boxplace.height() + room,

@@ -25,8 +25,18 @@ protected:
         double closesFrom;
     };
 
+    /// What a low stage must leave the panel, in design pixels where it has the room: the span
+    /// from its header to its bottom bar, and how far below the bar's y what the bar holds reaches;
+    /// and how far the bar's upper edge, where the list's window ends, stands above its y.
+    struct FrameNeeds
+    {
+        double span;
+        double barReach;
+        double barRise;
+    };
+
     SidePanel(const ScreenKit& kit, const Clip& view, const Clip& coverall, BasketIcon& icon,
-              DragMarks marks);
+              DragMarks marks, FrameNeeds needs);
 
     void slideIn();
     void slideOut();
@@ -36,6 +46,7 @@ protected:
     void returnToPlace() const;
     double openX() const;
     double headerY() const;
+    double barY() const;
 
     /// Presses on it drag the list, and nothing else.
     void dragsList(const Clip& area);
@@ -64,7 +75,6 @@ private:
     void sideDown();
     void sideMove() const;
     void sideUp();
-    double barY() const;
     /// The header's y and the bottom bar's, in the panel's units.
     struct Frame
     {
@@ -72,10 +82,12 @@ private:
         double bar;
     };
     Frame frame() const;
+    Frame uprightFrame() const;
 
     Clip m_coverall;
     BasketIcon& m_icon;
     DragMarks m_marks;
+    FrameNeeds m_needs;
     PointerWatch m_watch;
     bool m_open = false;
 };

@@ -49,6 +49,24 @@ TEST_F(LandscapeTest, ShowsTheMembersCodeAtOnceWithTheProfileWhereItFits)
     EXPECT_EQ(qrOnStage(), "M0899999999");
 }
 
+TEST_F(LandscapeTest, AnOrdinaryTurnedPhoneKeepsTheCodesSquareAndDrawsTheProfileLargeEnoughToRead)
+{
+    startAsMember();
+    resizeTo(1920, 1080);
+    frames(30);
+    // The code's square and place are the formula's: H / div at side / gap.
+    const double side = 1080 / 1.75;
+    const double gap = 1.75 / 1.5;
+    const QRectF code = view("rv.qrshow").rect;
+    EXPECT_NEAR(code.width(), side, 0.01);
+    EXPECT_NEAR(code.center().x(), side / gap, 0.01);
+    // The profile's middle is the formula's too, but its square of H / div would draw the expiry
+    // line at 23 px: it is drawn as large as shows that line at the smallest type, 28 px.
+    const QRectF profile = view("rv.profileshow").rect;
+    EXPECT_NEAR(profile.center().x(), 1920 - side / gap, 0.01);
+    EXPECT_NEAR(profile.width(), 900 * 28.0 / 34, 0.01);
+}
+
 TEST_F(LandscapeTest, TheHintAndTheViewFadeWithTheEnginesOwnEase)
 {
     // A quadratic ease-out has a quarter left at half time, a strong one next to nothing.

@@ -34,49 +34,51 @@ TEST(Mercator, ZoomsAboutItsPivotAndWithinItsLimits)
     EXPECT_LT(QLineF(viewpoint.toView(held), pivot).length(), 0.01);
 }
 
-TEST(Mercator, KeepsTheNearestPinsInSightWhereNoLevelHoldsThemAll)
+TEST(Mercator, FitsThePinsItIsGivenDrawingBackOnlyAsFarAsItMust)
 {
     constexpr GeoPoint Hill{7.0, 100.47}, Harbour{7.2, 100.6}, Lake{7.3, 100.3};
-    constexpr GeoPoint Placeholder{0, 0}, WrongSign{7.0, -100.47}, North{13.75, 100.5},
-        Tokyo{35.7, 139.7}, Sydney{-33.9, 151.2}, London{51.5, -0.13};
+    constexpr GeoPoint Placeholder{0, 0}, North{13.75, 100.5}, Tokyo{35.7, 139.7};
     const QRectF room = QRectF({}, Place.size()).adjusted(24, 24, -24, -24);
+    const QRectF icon(-40, -100, 80, 100);
     const struct
     {
         const char* what;
         QList<GeoPoint> pins;
-        QList<int> inSight;
+        bool whole;
         double zoom;
+        bool moved;
     } cases[] = {
-        {"all in view", {Hill, Harbour, Lake}, {0, 1, 2}, 8},
-        {"drawn back a level", {Hill, Harbour, North}, {0, 1, 2}, 7},
-        {"drawn back to the farthest level", {Hill, Tokyo}, {0, 1}, 3},
-        {"a placeholder at 0, 0", {Hill, Placeholder, Harbour, Lake}, {0, 2, 3}, 8},
-        {"a longitude with the wrong sign", {WrongSign, Hill, Harbour, North}, {1, 2, 3}, 7},
-        {"none near", {Placeholder, London, Sydney}, {2}, 8},
+        {"all in view", {Hill, Harbour, Lake}, true, 8, false},
+        {"drawn back a level", {Hill, Harbour, North}, true, 7, true},
+        {"drawn back to the farthest level", {Hill, Tokyo}, true, 3, true},
+        {"none given", {}, true, 8, false},
+        {"no level holds them", {Hill, Placeholder}, false, 3, true},
     };
-    for (const auto& [what, places, inSight, zoom] : cases) {
+    for (const auto& [what, places, whole, zoom, moved] : cases) {
         QList<WorldPin> pins;
         for (const GeoPoint& place : places)
-            pins += WorldPin{worldPoint(place), QRectF(-40, -100, 80, 100)};
+            pins += WorldPin{worldPoint(place), icon};
         MapViewpoint start(Centre, 8);
         start.resize(Place.size());
-        const MapViewpoint sight = sightOf(start, pins, room);
-        QList<int> seen;
-        for (int i = 0; i < pins.size(); ++i) {
-            if (room.contains(pins[i].icon.translated(sight.toView(pins[i].world))))
-                seen += i;
-        }
-        EXPECT_EQ(seen, inSight) << what;
+        const MapViewpoint sight = fitOf(start, pins, room);
+        QRectF spread;
+        for (const WorldPin& pin : pins)
+            spread |= pin.icon.translated(sight.toView(pin.world));
+        EXPECT_EQ(pins.isEmpty() || room.contains(spread), whole) << what;
         EXPECT_DOUBLE_EQ(sight.zoom(), zoom) << what;
+        if (moved)
+            EXPECT_LT(QLineF(spread.center(), sight.middle()).length(), 0.01)
+                << what << ": centred on them";
+        else
+            EXPECT_EQ(sight.toWorld(sight.middle()), start.toWorld(start.middle())) << what;
     }
 
     MapViewpoint start(Centre, 8);
     start.resize({100, 100});
-    const QList<WorldPin> pins{{worldPoint(Placeholder), {-40, -100, 80, 100}},
-                               {worldPoint(Hill), {-40, -100, 80, 100}}};
-    const MapViewpoint sight = sightOf(start, pins, {24, 24, 52, 52});
-    EXPECT_LT(QLineF(sight.toView(pins[1].world), sight.middle()).length(), 0.01)
-        << "a map too small for one pin shows where the nearest stands";
+    const QList<WorldPin> pins{{worldPoint(Hill), icon}};
+    const MapViewpoint sight = fitOf(start, pins, {24, 24, 52, 52});
+    EXPECT_LT(QLineF(sight.toView(pins[0].world) + icon.center(), sight.middle()).length(), 0.01)
+        << "a map too small for one pin shows where it stands";
 }
 
 class TileMapsTest : public SheetTest

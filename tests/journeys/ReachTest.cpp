@@ -22,6 +22,8 @@ namespace {
 constexpr int MostStrokes = 6;
 /// The app's smallest type, in design pixels: nothing a shopper must read is drawn smaller.
 constexpr double SmallestType = 28;
+/// What a button or a hint keeps clear around it, in design pixels.
+constexpr double Margin = 40;
 constexpr char Tea[] = "8850000000010";
 constexpr char Promotion[] = "8850000000027";
 
@@ -82,6 +84,13 @@ protected:
     }
 
     QRectF stage() { return {{}, app().stage().size()}; }
+    /// The stage less the room that a button or a pill keeps from its edges.
+    QRectF roomy()
+    {
+        const double margin = Margin * app().field("MUL").toDouble();
+        return stage().adjusted(margin, margin, -margin, -margin);
+    }
+    bool upright() { return GetParam().size.width() < GetParam().size.height(); }
 
     /// Two products in the cart, its panel open, and the phone held as the shape is meant.
     void openCart()
@@ -203,6 +212,14 @@ TEST_P(Reach, TheLandscapeCodeStandsBesideAProfileThatCanBeRead)
             << testing::PrintToString(code);
     }
     EXPECT_TRUE(legible("rv.profileshow.exptxt"));
+
+    // The hint rests whole, with room around it, off the code.
+    const QRectF hint = app().view("rv.toast.hint").rect;
+    EXPECT_TRUE(wholeIn("rv.toast.hint", roomy()));
+    const double margin = Margin * app().field("MUL").toDouble();
+    EXPECT_FALSE(hint.intersects(code.adjusted(-margin, -margin, margin, margin)))
+        << testing::PrintToString(hint) << " stands close to the code at "
+        << testing::PrintToString(code);
 }
 
 TEST_P(Reach, TheRegistrationsFirstStepShowsItsFieldAndButtonAtRest)
@@ -221,6 +238,27 @@ TEST_P(Reach, TheRegistrationsFirstStepShowsItsFieldAndButtonAtRest)
     EXPECT_EQ(app().dialog()->title, "Confirm registration");
 }
 
+TEST_P(Reach, TheRegistrationsSecondStepShowsItsButtonAtRest)
+{
+    m_visit.start({});
+    m_visit.logIn("guest");
+    m_visit.holdAsMeant();
+    app().type("card.reg.main.txt", "0890001111");
+    m_visit.tap("card.reg.main.btn");
+    m_visit.choose("Confirm");
+    m_visit.holdAsMeant();
+    m_visit.wait();
+    // A turned phone is lower between its bars than even the step's two columns, and scrolls.
+    const bool turned = GetParam().size.height() <= 1080;
+    for (const char* path :
+         {"card.reg.nameinfo.txt1", "card.reg.nameinfo.txt7", "card.reg.nameinfo.btn"})
+        EXPECT_TRUE(turned ? broughtIntoSight(path) : inSight(path));
+
+    m_visit.tap("card.reg.nameinfo.btn");
+    ASSERT_TRUE(app().dialog());
+    EXPECT_EQ(app().dialog()->title, "Please assign your username");
+}
+
 TEST_P(Reach, TheCartShowsItsRowsWhole)
 {
     openCart();
@@ -229,8 +267,9 @@ TEST_P(Reach, TheCartShowsItsRowsWhole)
         for (const char* part : {".t", ".t3", ".num"})
             EXPECT_TRUE(wholeIn(row + QString(part), window, true));
     }
-    for (const char* path : {"cart.downsum.t", "cart.downsum.pricefrom", "cart.downsum.pay.b"})
+    for (const char* path : {"cart.downsum.t", "cart.downsum.pricefrom"})
         EXPECT_TRUE(wholeIn(path, stage()));
+    EXPECT_TRUE(wholeIn("cart.downsum.pay.b", roomy()));
 }
 
 TEST_P(Reach, TheCheckoutShowsItsPaymentTilesWhole)
@@ -247,8 +286,14 @@ TEST_P(Reach, TheCheckoutShowsItsPaymentTilesWhole)
     m_visit.holdAsMeant();
     m_visit.wait();
 
-    // At the end of its scroll, under the strokes of a shopper who looks for the tiles.
+    // At rest on an upright phone of the usual heights, and at the end of its scroll, under the
+    // strokes of a shopper who looks for the tiles, on every phone.
     const QRectF window = app().view("ship.boxmask").rect;
+    if (upright() && GetParam().size.height() >= 1280) {
+        const double margin = Margin * app().field("MUL").toDouble();
+        for (const char* tile : {"ship.headpay.txt", "ship.p1", "ship.p2", "ship.p3"})
+            EXPECT_TRUE(wholeIn(tile, window.adjusted(0, 0, 0, -margin))) << "at rest";
+    }
     for (int stroke = 0; stroke < MostStrokes; ++stroke) {
         const QPointF from(window.center().x(), window.top() + window.height() * 0.8);
         const QPointF to(window.center().x(), window.top() + window.height() * 0.2);
@@ -261,7 +306,7 @@ TEST_P(Reach, TheCheckoutShowsItsPaymentTilesWhole)
     // The tiles show whole, and with them the heading that says what they are for.
     for (const char* tile : {"ship.headpay.txt", "ship.p1", "ship.p2", "ship.p3"})
         EXPECT_TRUE(wholeIn(tile, window));
-    EXPECT_TRUE(wholeIn("ship.downsum.pay.b", stage()));
+    EXPECT_TRUE(wholeIn("ship.downsum.pay.b", roomy()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Reach, testing::ValuesIn(galleryShapes()),

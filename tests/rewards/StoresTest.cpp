@@ -1,7 +1,10 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
 #include "app/ShopRoom.h"
+#include "rewards/StoreMap.h"
 #include "support/AppTest.h"
+
+#include <limits>
 
 namespace tirvo {
 namespace {
@@ -116,9 +119,43 @@ TEST_F(StoresTest, AStrayRecordLeavesTheStoresAndTheMemberInSight)
                 inSight += map().markers[i].title;
         }
         EXPECT_EQ(inSight, QStringList({"Harbour", "Hill", "Lake"})) << stray;
+        // A phone's own map fits what it is given: the stray record is left out of it.
+        QStringList fitted;
+        for (const MapMarker& marker : map().markers) {
+            if (map().fitted.contains(marker.id))
+                fitted += marker.title;
+        }
+        EXPECT_EQ(fitted, QStringList({"Harbour", "Hill", "Lake"})) << stray;
         EXPECT_TRUE(overlay["dot"].displayed() && place.contains(overlay["dot"].toStage({})))
             << stray;
     }
+}
+
+TEST(StoreSight, KeepsTheNearestStoresInSightWhereNoViewHoldsThemAll)
+{
+    constexpr GeoPoint Centre{7.190235, 100.40571};
+    constexpr GeoPoint Hill{7.0, 100.47}, Harbour{7.2, 100.6}, Lake{7.3, 100.3};
+    constexpr GeoPoint Placeholder{0, 0}, WrongSign{7.0, -100.47}, North{13.75, 100.5},
+        Tokyo{35.7, 139.7}, Sydney{-33.9, 151.2}, London{51.5, -0.13};
+    constexpr GeoPoint Nowhere{std::numeric_limits<double>::quiet_NaN(), 0};
+    const struct
+    {
+        const char* what;
+        QList<GeoPoint> places;
+        QList<int> inSight;
+        QSizeF room = OpenPlace.size();
+    } cases[] = {
+        {"all near", {Hill, Harbour, Lake}, {0, 1, 2}},
+        {"one farther", {Hill, Harbour, North}, {0, 1, 2}},
+        {"as far as a view holds", {Hill, Tokyo}, {0, 1}},
+        {"a placeholder at 0, 0", {Hill, Placeholder, Harbour, Lake}, {0, 2, 3}},
+        {"a longitude with the wrong sign", {WrongSign, Hill, Harbour, North}, {1, 2, 3}},
+        {"none near", {Placeholder, London, Sydney}, {2}},
+        {"no position", {Hill, Nowhere, Lake}, {0, 2}},
+        {"a map too small for two", {Hill, Lake}, {1}, {100, 100}},
+    };
+    for (const auto& [what, places, inSight, room] : cases)
+        EXPECT_EQ(storesInSight(places, Centre, room), inSight) << what;
 }
 
 TEST_F(StoresTest, ABackgroundPressHoldsTheFrameOnlyUntilItsRelease)

@@ -170,10 +170,11 @@ public:
             m_real->setMarkerZ(id, z);
     }
 
-    void showMarkers() override
+    void showMarkers(const QStringList& ids) override
     {
+        m_shown.fitted = ids;
         if (m_real)
-            m_real->showMarkers();
+            m_real->showMarkers(ids);
     }
 
 private:

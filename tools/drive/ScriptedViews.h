@@ -64,6 +64,9 @@ public:
         GeoPoint centre;
         int zoom = 0;
         QList<MapMarker> markers;
+        /// The markers that the map was last asked to bring into its view, as a phone's own map
+        /// would fit them.
+        QStringList fitted;
     };
 
     explicit ScriptedMaps(Errands& errands) : m_errands(errands) {}

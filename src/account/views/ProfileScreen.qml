@@ -2,35 +2,25 @@ import QtQuick
 import Tirvo.Display
 import Tirvo.Look
 
-// The member's picture and names, under a window on their background picture. Where the stage is
-// too low for all of it, the window gives up height first; where even that is not enough and the
-// stage is wide, the window moves beside the names.
+// The member's picture and names, under a window on their background picture. The app fits it to
+// a low stage: the window gives up height first, and where even that is not enough and the stage is
+// wide, it moves beside the names.
 Clip {
     id: screen
 
-    /// What the stage shows of the screen at rest, between the bars, from its origin down.
+    // The app sets these. What the stage shows of the screen at rest, between the bars, from its
+    // origin down; where the window ends; and where the names, their fields and the button stand.
     property real roomTop: -110
     property real roomBottom: 1800
+    property bool wide: false
+    property real horizon: 620
+    property bool refitted: false // the window is cut down or moved
+    property real columnWidth: 960
+    property real column: -480
+    property real columnTop: 795
+    property real columnHeight: 642 // to the button's foot
 
-    readonly property real fullHorizon: 620
-    readonly property real lowestHorizon: 400
-    /// From the window's lower edge to the foot of the log-out button.
-    readonly property real belowHorizon: 817
     readonly property real margin: 40
-    readonly property real wideEnough: 1600
-
-    readonly property real fittingHorizon: Math.min(fullHorizon, roomBottom - margin - belowHorizon)
-    readonly property bool wide: fittingHorizon < lowestHorizon && Viewport.width >= wideEnough
-    readonly property real horizon: Math.max(lowestHorizon, fittingHorizon) // where the window ends
-    readonly property bool refitted: wide || horizon < fullHorizon
-
-    readonly property real columnWidth: wide ? Math.min(960, Viewport.width / 2 - 3 * screen.margin / 2) : 960
-    readonly property real column: wide ? margin / 2 : -columnWidth / 2
-    /// The names, their fields and the button, from the name's top.
-    readonly property real columnHeight: belowHorizon - 175
-    readonly property real columnTop: wide
-        ? Math.max(roomTop + margin / 2, (roomTop + roomBottom - columnHeight) / 2)
-        : horizon + 175
     /// The picture's upper edge, where the screen rests.
     readonly property real pictureTop: -121
 
@@ -117,7 +107,7 @@ Clip {
         x: -width / 2
         y: -260
         width: Viewport.width
-        height: screen.columnTop + screen.columnHeight + 3 - y
+        height: screen.columnTop + screen.columnHeight + 3 - y // as the app takes it
     }
 
     Portrait {

@@ -2,34 +2,26 @@ import QtQuick
 import Tirvo.Display
 import Tirvo.Look
 
-// The two steps of the card registration. The second slides up over the first. Where the stage is
-// too low for the first, it rises under the top bar, and then its drawing gives up height; where
-// even that is not enough and the stage is wide, the field and the button move beside the drawing.
+// The two steps of the card registration. The second slides up over the first. The app fits both
+// to a low stage: the first rises under the top bar, its drawing gives up height, and on a wide
+// stage the field and the button move beside the drawing; the second rises, and on a wide stage
+// its answers stand in two columns.
 Clip {
     id: registration
 
-    /// What the stage shows of the registration at rest, between the bars, from its origin down.
-    property real roomTop: -110
-    property real roomBottom: 1800
+    // The app sets these. What they are for a stage with the room:
+    property real stepTop: 0
+    property real stepHeight: 1490
+    property bool wide: false
+    property real art: 440
+    property real lift: 0 // how far what lies below the drawing rises
+    property real columnTop: 0 // of the note, the field and the button beside the drawing
+    property real detailsTop: 0
+    property real detailsHeight: 1490
+    property bool twoColumns: false
 
-    readonly property real margin: 40
-    readonly property real stepHeight: 1490
     readonly property real artTop: 290
     readonly property real fullArt: 440
-    readonly property real leastArt: 240
-    readonly property real wideEnough: 1880
-
-    readonly property real stepTop: Math.min(0, Math.max(roomTop + margin, roomBottom - margin - stepHeight))
-    readonly property real room: roomBottom - margin - stepTop
-    readonly property real missing: Math.max(0, stepHeight - room)
-    readonly property bool wide: fullArt - missing < leastArt && Viewport.width >= wideEnough
-    readonly property real art: wide ? Math.min(fullArt, room - artTop - margin)
-                                     : Math.max(leastArt, fullArt - missing)
-    /// How far what lies below the drawing rises, where it stays below it.
-    readonly property real lift: fullArt - art
-    /// Beside the drawing: the note, the field and the button, from the note's top.
-    readonly property real columnHeight: 552
-    readonly property real columnTop: (room - columnHeight) / 2
     readonly property real columnX: wide ? 30 : -420
     component Typed: RegistrationSlot {
         id: typed
@@ -63,7 +55,7 @@ Clip {
         title: Lang.pick("Register your card", "ลงทะเบียนบัตรสมาชิก")
         action: Lang.pick("Continue", "ถัดไป")
         boxWidth: registration.wide ? 1800 : 960
-        boxHeight: registration.wide ? registration.room : registration.stepHeight - registration.lift
+        boxHeight: registration.stepHeight
         headX: registration.wide ? -450 : 0
         actionX: registration.columnX
         actionY: registration.wide ? registration.columnTop + 440 : 1318 - registration.lift
@@ -130,50 +122,78 @@ Clip {
         }
     }
 
-    RegistrationStep {
-        id: details
-        objectName: "nameinfo"
-        number: 2
-        title: Lang.pick("Your details", "ข้อมูลของคุณ")
-        action: Lang.pick("Register", "ลงทะเบียน")
+    // The second step's answers, in one column or in two: by rows, from the first.
+    readonly property var rowY: twoColumns ? [304, 512, 720, 304, 512, 720] : [304, 512, 720, 928, 1136, 1318]
+    readonly property real leftX: twoColumns ? -870 : -420
+    readonly property real rightX: twoColumns ? 30 : -420
 
-        Typed { name: "txt1"; y: 304; width: 408; caption: Lang.pick("First name", "ชื่อ") }
-        Typed { name: "txt2"; x: 12; y: 304; width: 408; caption: Lang.pick("Last name", "นามสกุล") }
-        Chosen {
-            objectName: "btnset1"
-            name: "txt3"
-            x: -420
-            y: 512
-            caption: Lang.pick("Birthday", "วันเกิด")
-            icon: "cake"
-        }
-        Chosen {
-            objectName: "btnset2"
-            name: "txt4"
-            x: 12
-            y: 512
-            caption: Lang.pick("Gender", "เพศ")
-            icon: "expand_more"
-        }
-        Typed {
-            name: "txt5"
-            y: 720
-            caption: Lang.pick("Email", "อีเมล")
-            icon: "mail_outline"
-            hints: Qt.ImhEmailCharactersOnly
-        }
-        Typed {
-            name: "txt6"
-            y: 928
-            caption: Lang.pick("Username", "ชื่อบัญชีผู้ใช้งาน")
-            icon: "person_outline"
-            hints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-        }
-        Typed {
-            name: "txt7"
-            y: 1136
-            caption: Lang.pick("Password (at least 6 characters)", "รหัสผ่าน (อย่างน้อย 6 ตัวอักษร)")
-            icon: "lock_outline"
+    Item {
+        y: registration.detailsTop
+
+        RegistrationStep {
+            id: details
+            objectName: "nameinfo"
+            number: 2
+            title: Lang.pick("Your details", "ข้อมูลของคุณ")
+            action: Lang.pick("Register", "ลงทะเบียน")
+            boxWidth: registration.twoColumns ? 1800 : 960
+            boxHeight: registration.detailsHeight
+            actionX: registration.rightX
+            actionY: registration.rowY[5]
+
+            Typed {
+                name: "txt1"
+                x: registration.leftX
+                y: registration.rowY[0]
+                width: 408
+                caption: Lang.pick("First name", "ชื่อ")
+            }
+            Typed {
+                name: "txt2"
+                x: registration.leftX + 432
+                y: registration.rowY[0]
+                width: 408
+                caption: Lang.pick("Last name", "นามสกุล")
+            }
+            Chosen {
+                objectName: "btnset1"
+                name: "txt3"
+                x: registration.leftX
+                y: registration.rowY[1]
+                caption: Lang.pick("Birthday", "วันเกิด")
+                icon: "cake"
+            }
+            Chosen {
+                objectName: "btnset2"
+                name: "txt4"
+                x: registration.leftX + 432
+                y: registration.rowY[1]
+                caption: Lang.pick("Gender", "เพศ")
+                icon: "expand_more"
+            }
+            Typed {
+                name: "txt5"
+                x: registration.leftX
+                y: registration.rowY[2]
+                caption: Lang.pick("Email", "อีเมล")
+                icon: "mail_outline"
+                hints: Qt.ImhEmailCharactersOnly
+            }
+            Typed {
+                name: "txt6"
+                x: registration.rightX
+                y: registration.rowY[3]
+                caption: Lang.pick("Username", "ชื่อบัญชีผู้ใช้งาน")
+                icon: "person_outline"
+                hints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            }
+            Typed {
+                name: "txt7"
+                x: registration.rightX
+                y: registration.rowY[4]
+                caption: Lang.pick("Password (at least 6 characters)", "รหัสผ่าน (อย่างน้อย 6 ตัวอักษร)")
+                icon: "lock_outline"
+            }
         }
     }
 }

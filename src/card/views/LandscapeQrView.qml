@@ -90,10 +90,14 @@ Clip {
     Translated {
         objectName: "toast"
 
-        // At the foot of the stage, where it hides nothing of the code.
+        // The hint's middle, from the toast's: the app puts it where it hides nothing of the code.
+        property real hintX: 0
+        property real hintY: 0
+
         Pill {
-            x: -width / 2
-            y: Viewport.height / 2 - height - 10
+            objectName: "hint"
+            x: parent.hintX - width / 2
+            y: parent.hintY - height / 2
             width: 640
             height: 70
             color: Theme.text

@@ -4,14 +4,9 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <numbers>
-#include <optional>
 
 namespace tirvo {
 namespace {
-
-/// Where the world becomes a square.
-constexpr double LastLatitude = 85.0511287798;
 
 QRectF spreadOf(const MapViewpoint& viewpoint, const QList<WorldPin>& pins)
 {
@@ -21,41 +16,7 @@ QRectF spreadOf(const MapViewpoint& viewpoint, const QList<WorldPin>& pins)
     return spread;
 }
 
-/// The pins centred in view at the start's level or the nearest one farther out that holds them.
-std::optional<MapViewpoint> fitted(MapViewpoint viewpoint, const QList<WorldPin>& pins,
-                                   const QRectF& room)
-{
-    for (double zoom = viewpoint.zoom();; zoom = std::max(zoom - 1, MapViewpoint::FarthestZoom)) {
-        viewpoint.zoomBy(std::exp2(zoom - viewpoint.zoom()), viewpoint.middle());
-        viewpoint.panBy(viewpoint.middle() - spreadOf(viewpoint, pins).center());
-        if (room.contains(spreadOf(viewpoint, pins)))
-            return viewpoint;
-        if (zoom == MapViewpoint::FarthestZoom)
-            return std::nullopt;
-    }
-}
-
-/// How many of `pins`, taken in order, one view at the farthest level holds.
-qsizetype heldAtFarthest(MapViewpoint viewpoint, const QList<WorldPin>& pins, QSizeF room)
-{
-    viewpoint.zoomBy(std::exp2(MapViewpoint::FarthestZoom - viewpoint.zoom()), viewpoint.middle());
-    QRectF spread;
-    for (qsizetype held = 0; held < pins.size(); ++held) {
-        spread |= pins[held].icon.translated(viewpoint.toView(pins[held].world));
-        if (spread.width() > room.width() || spread.height() > room.height())
-            return held;
-    }
-    return pins.size();
-}
-
 } // namespace
-
-QPointF worldPoint(GeoPoint place)
-{
-    const double latitude = std::clamp(place.latitude, -LastLatitude, LastLatitude);
-    return {0.5 + std::remainder(place.longitude, 360) / 360,
-            0.5 - std::asinh(std::tan(qDegreesToRadians(latitude))) / (2 * std::numbers::pi)};
-}
 
 QRectF Tile::worldRect() const
 {
@@ -107,23 +68,17 @@ double MapViewpoint::worldSide() const
     return TileSide * std::exp2(m_zoom);
 }
 
-MapViewpoint sightOf(const MapViewpoint& start, QList<WorldPin> pins, const QRectF& room)
+MapViewpoint fitOf(const MapViewpoint& start, const QList<WorldPin>& pins, const QRectF& room)
 {
     if (pins.isEmpty() || room.contains(spreadOf(start, pins)))
         return start;
-    if (const auto all = fitted(start, pins, room))
-        return *all;
-
-    const QPointF looked = start.toWorld(start.middle());
-    std::ranges::stable_sort(
-        pins, {}, [looked](const WorldPin& pin) { return QLineF(looked, pin.world).length(); });
-    pins.resize(std::max<qsizetype>(1, heldAtFarthest(start, pins, room.size())));
-    if (const auto nearest = fitted(start, pins, room))
-        return *nearest;
-    // Not even one pin fits the room: the nearest then lies in the middle.
-    MapViewpoint centred = start;
-    centred.panBy(centred.middle() - centred.toView(pins.first().world));
-    return centred;
+    MapViewpoint viewpoint = start;
+    for (double zoom = start.zoom();; zoom = std::max(zoom - 1, MapViewpoint::FarthestZoom)) {
+        viewpoint.zoomBy(std::exp2(zoom - viewpoint.zoom()), viewpoint.middle());
+        viewpoint.panBy(viewpoint.middle() - spreadOf(viewpoint, pins).center());
+        if (room.contains(spreadOf(viewpoint, pins)) || zoom == MapViewpoint::FarthestZoom)
+            return viewpoint;
+    }
 }
 
 } // namespace tirvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/Sensors.h"
+#include "device/World.h"
 
 #include <QList>
 #include <QRectF>
@@ -8,9 +8,6 @@
 #include <tuple>
 
 namespace tirvo {
-
-/// A place on the Web Mercator world, which runs from (0, 0) in the north-west to (1, 1).
-QPointF worldPoint(GeoPoint place);
 
 /// One square of the world, which level z cuts into 2^z by 2^z.
 struct Tile
@@ -65,8 +62,7 @@ struct WorldPin
 
 /// Where a map looks to show `pins` whole within `room`, a rectangle of its view: where `start`
 /// does, there; else centred on them, drawn back from the start's level a level at a time only as
-/// far as it must. Where no level holds them all, as a stray record far from the rest would leave
-/// none in sight, it shows so as many as one level holds of those nearest to where `start` looks.
-MapViewpoint sightOf(const MapViewpoint& start, QList<WorldPin> pins, const QRectF& room);
+/// far as it must. Where no level holds them all, centred on them at the farthest.
+MapViewpoint fitOf(const MapViewpoint& start, const QList<WorldPin>& pins, const QRectF& room);
 
 } // namespace tirvo

@@ -61,14 +61,16 @@ void TileMap::setMarkerZ(const QString& id, int z)
     m_view["markers"].find(id).setProperty("z", z);
 }
 
-void TileMap::showMarkers()
+void TileMap::showMarkers(const QStringList& ids)
 {
     QList<WorldPin> pins;
-    for (const Pin& pin : m_pins)
-        pins += WorldPin{pin.world, pin.view.bounds()};
+    for (const Pin& pin : m_pins) {
+        if (ids.contains(pin.marker.id))
+            pins += WorldPin{pin.world, pin.view.bounds()};
+    }
     const QRectF room = QRectF({}, m_view.item()->size())
                             .adjusted(InfoMargin, InfoMargin, -InfoMargin, -InfoMargin);
-    m_viewpoint = sightOf(m_viewpoint, std::move(pins), room);
+    m_viewpoint = fitOf(m_viewpoint, pins, room);
     layOut();
 }
 

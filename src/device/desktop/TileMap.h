@@ -17,7 +17,7 @@ public:
     void setPlace(const QRectF& place) override;
     void addMarker(const MapMarker& marker) override;
     void setMarkerZ(const QString& id, int z) override;
-    void showMarkers() override;
+    void showMarkers(const QStringList& ids) override;
 
     /// Takes the factors of a pinch, for as long as the map lives.
     std::function<void(double)> pinchHandler();

@@ -29,7 +29,6 @@ SidePanel {
 
     face: 2
     // The bar holds nothing but the button.
-    barRise: 70
     buttonY: (Viewport.height - barY - barRise) / 2
 
     heading: PanelTitles {

@@ -6,12 +6,11 @@ import Tirvo.Look
 Clip {
     id: panel
 
-    // The app sets these three.
+    // The app sets these four. The bottom bar reaches `barRise` above `barY`; the list's window
+    // ends there.
     property real mul: 1
     property real headerY: 250
     property real barY: 2024
-
-    // How far the bottom bar reaches above `barY`; the list's window ends there.
     property real barRise: 272
     property alias listX: boxplace.x
     property alias face: pay.frame
