@@ -56,11 +56,6 @@ void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied, 
     post(CoreEndpoint, variablesCore, std::move(replied), std::move(failed), hearing);
 }
 
-void Server::forgetAll()
-{
-    variablesCore = {};
-}
-
 void Server::post(const QString& endpoint, const Form& form, Http::Replied replied,
                   Http::Failed failed, Hearing hearing)
 {
@@ -92,10 +87,12 @@ void Server::upload(const Form& form, const QString& filePath, Http::Uploaded up
                   });
 }
 
-void Server::dropReplies()
+void Server::beginVisit()
 {
     m_visit.renew();
     ++m_visitNumber;
+    variablesCore = {};
+    visitBegun.notify();
 }
 
 bool Server::earlierOnesEnded() const
