@@ -88,14 +88,14 @@ std::unique_ptr<NativeView> Dialogs::alert(const QString& topic, const QString& 
                           [closed = std::move(closed)](auto&) { fire(closed); });
 }
 
-Dialogs::ProgressKey Dialogs::showProgress()
+Dialogs::ProgressKey Dialogs::DIALOG_LOADING()
 {
     m_progress.push_back(++m_progressIssued);
     showNewestProgress();
     return m_progressIssued;
 }
 
-void Dialogs::closeProgress(ProgressKey key)
+void Dialogs::DIALOG_UNLOADING(ProgressKey key)
 {
     const auto found = std::ranges::find(m_progress, key);
     if (found == m_progress.end())

@@ -41,10 +41,10 @@ public:
 
     // Every wait for the server is a request's own (see `Requests`), and shows through these.
     using ProgressKey = quint64;
-    /// "In progress", "Please wait", for as long as the key is held. The newest progress shows, and
-    /// an older one shows again when the newer one closes.
-    ProgressKey showProgress();
-    void closeProgress(ProgressKey key);
+    /// "In progress", "Please wait", until `DIALOG_UNLOADING` is given its key. The newest progress
+    /// shows, and an older one shows again when the newer one closes.
+    ProgressKey DIALOG_LOADING();
+    void DIALOG_UNLOADING(ProgressKey key);
     /// Says that the server did not answer, and that the request may have gone through all the
     /// same. It stands while its owner keeps it.
     [[nodiscard]] std::unique_ptr<NativeView> noReplyAlert(Action closed);

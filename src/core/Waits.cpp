@@ -32,7 +32,7 @@ Waits::Ticket Waits::start(Shown shown, Action ranOut)
     auto wait = std::make_unique<Wait>(m_dialogs.ticker());
     wait->shown = shown;
     if (shown == Shown::Progress)
-        wait->progress = m_dialogs.showProgress();
+        wait->progress = m_dialogs.DIALOG_LOADING();
     wait->ranOut = std::move(ranOut);
     wait->patience.start([this, ticket] { this->ranOut(ticket); });
     m_waits.emplace(ticket, std::move(wait));
@@ -108,7 +108,7 @@ void Waits::showGivingUp(Wait& wait, Ticket ticket)
 void Waits::closeProgress(Wait& wait)
 {
     if (wait.progress)
-        m_dialogs.closeProgress(*std::exchange(wait.progress, std::nullopt));
+        m_dialogs.DIALOG_UNLOADING(*std::exchange(wait.progress, std::nullopt));
 }
 
 } // namespace tirvo
