@@ -1,5 +1,7 @@
 #include "core/Requests.h"
 
+#include "core/Waits.h"
+
 namespace tirvo {
 namespace {
 
@@ -13,10 +15,13 @@ QString carriedBy(CoreMode mode, const Form& fields)
 
 } // namespace
 
-Requests::Requests(Server& server, Dialogs& dialogs) : m_server(server), m_waits(dialogs)
+Requests::Requests(Server& server, Dialogs& dialogs)
+    : m_server(server), m_waits(std::make_unique<Waits>(dialogs))
 {
     server.visitBegun.add(m_life.guard([this] { endVisit(); }));
 }
+
+Requests::~Requests() = default;
 
 Requests::Id Requests::begin(Step step, Counted counted, GaveUp gaveUp)
 {
@@ -30,11 +35,8 @@ Requests::Id Requests::begin(Step step, Counted counted, GaveUp gaveUp)
                .shown = step.shown,
                .counted = std::move(counted),
                .gaveUp = std::move(gaveUp)};
-    if (step.shown != Shown::Nothing) {
-        const auto shown =
-            step.shown == Shown::Progress ? Waits::Shown::Progress : Waits::Shown::Quietly;
-        request.wait = m_waits.start(shown, [this, id] { ranOutOfPatience(id); });
-    }
+    if (step.shown != Shown::Nothing)
+        request.wait = m_waits->start(step.shown, [this, id] { ranOutOfPatience(id); });
     return id;
 }
 
@@ -97,12 +99,12 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
     const auto found = m_requests.find(id);
     if (found == m_requests.end())
         return;
-    const std::optional<Waits::Ticket> wait = found->second.wait;
+    const std::optional<Ticket> wait = found->second.wait;
     if (how == StepRule::End::Replaced) {
         // It waits on quietly, for an acceptance.
         found->second.wait.reset();
         if (wait)
-            m_waits.over(*wait);
+            m_waits->over(*wait);
         return;
     }
 
@@ -112,16 +114,16 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
     switch (how) {
     case StepRule::End::Answered:
         if (wait)
-            m_waits.end(*wait);
+            m_waits->end(*wait);
         return fire(request.counted, id, reply);
     case StepRule::End::GaveUp:
         if (wait)
-            m_waits.giveUp(*wait);
+            m_waits->giveUp(*wait);
         return fire(request.gaveUp, id);
     case StepRule::End::Unheard:
     case StepRule::End::Replaced:
         if (wait)
-            m_waits.over(*wait);
+            m_waits->over(*wait);
         return;
     }
 }
@@ -135,7 +137,7 @@ void Requests::endVisit()
     }
     for (const Id id : ended)
         apply(m_rule.withdraw(id));
-    m_waits.withdrawAlerts();
+    m_waits->withdrawAlerts();
 }
 
 } // namespace tirvo

@@ -2,11 +2,13 @@
 
 #include "core/Server.h"
 #include "core/StepRule.h"
-#include "core/Waits.h"
 
+#include <memory>
 #include <optional>
 
 namespace tirvo {
+
+class Dialogs;
 
 /// The requests of one sender, each from its post to its verdict. A request answers a step of
 /// what the member is doing, and its reply counts by the `StepRule`: not when a newer request of
@@ -54,6 +56,7 @@ public:
     using GaveUp = std::function<void(Id)>;
 
     Requests(Server& server, Dialogs& dialogs);
+    ~Requests();
     Q_DISABLE_COPY_MOVE(Requests)
 
     /// Starts a request of the step, and its wait. `postCore` sends it; from then on the older
@@ -68,6 +71,10 @@ public:
     bool pending(Id id) const { return m_requests.contains(id); }
 
 private:
+    /// The waits of its requests: nobody else's wait stands in for a request's own.
+    class Waits;
+    using Ticket = int;
+
     struct Request
     {
         std::optional<QString> carried;
@@ -77,7 +84,7 @@ private:
         Shown shown;
         Counted counted;
         GaveUp gaveUp;
-        std::optional<Waits::Ticket> wait;
+        std::optional<Ticket> wait;
     };
 
     void replied(Id id, const Form& reply);
@@ -90,7 +97,7 @@ private:
     void endVisit();
 
     Server& m_server;
-    Waits m_waits;
+    std::unique_ptr<Waits> m_waits;
     StepRule m_rule;
     Id m_issued = 0;
     std::map<Id, Request> m_requests;

@@ -3,9 +3,11 @@
 #include "core/Dialogs.h"
 #include "core/Patience.h"
 
+#include <cassert>
+
 namespace tirvo {
 
-struct Waits::Wait
+struct Requests::Waits::Wait
 {
     explicit Wait(Ticker& ticker) : patience(ticker) {}
 
@@ -18,16 +20,17 @@ struct Waits::Wait
     bool over = false;
 };
 
-Waits::Waits(Dialogs& dialogs) : m_dialogs(dialogs) {}
+Requests::Waits::Waits(Dialogs& dialogs) : m_dialogs(dialogs) {}
 
-Waits::~Waits()
+Requests::Waits::~Waits()
 {
     for (auto& [ticket, wait] : std::exchange(m_waits, {}))
         closeProgress(*wait);
 }
 
-Waits::Ticket Waits::start(Shown shown, Action ranOut)
+Requests::Ticket Requests::Waits::start(Shown shown, Action ranOut)
 {
+    assert(shown != Shown::Nothing);
     const Ticket ticket = ++m_issued;
     auto wait = std::make_unique<Wait>(m_dialogs.ticker());
     wait->shown = shown;
@@ -39,7 +42,7 @@ Waits::Ticket Waits::start(Shown shown, Action ranOut)
     return ticket;
 }
 
-void Waits::end(Ticket ticket)
+void Requests::Waits::end(Ticket ticket)
 {
     const auto found = m_waits.find(ticket);
     if (found == m_waits.end())
@@ -50,7 +53,7 @@ void Waits::end(Ticket ticket)
     closeProgress(*wait);
 }
 
-void Waits::giveUp(Ticket ticket)
+void Requests::Waits::giveUp(Ticket ticket)
 {
     const auto found = m_waits.find(ticket);
     if (found == m_waits.end())
@@ -61,7 +64,7 @@ void Waits::giveUp(Ticket ticket)
     over(ticket);
 }
 
-void Waits::over(Ticket ticket)
+void Requests::Waits::over(Ticket ticket)
 {
     const auto found = m_waits.find(ticket);
     if (found == m_waits.end())
@@ -74,12 +77,12 @@ void Waits::over(Ticket ticket)
         m_waits.erase(found);
 }
 
-void Waits::withdrawAlerts()
+void Requests::Waits::withdrawAlerts()
 {
     std::erase_if(m_waits, [](const auto& entry) { return entry.second->over; });
 }
 
-void Waits::ranOut(Ticket ticket)
+void Requests::Waits::ranOut(Ticket ticket)
 {
     Wait& wait = *m_waits.at(ticket);
     showGivingUp(wait, ticket);
@@ -88,7 +91,7 @@ void Waits::ranOut(Ticket ticket)
     fire(ranOut);
 }
 
-void Waits::showGivingUp(Wait& wait, Ticket ticket)
+void Requests::Waits::showGivingUp(Wait& wait, Ticket ticket)
 {
     wait.patience.stop();
     // The progress goes first, so that the alert lies over whatever shows in its place.
@@ -105,7 +108,7 @@ void Waits::showGivingUp(Wait& wait, Ticket ticket)
     });
 }
 
-void Waits::closeProgress(Wait& wait)
+void Requests::Waits::closeProgress(Wait& wait)
 {
     if (wait.progress)
         m_dialogs.DIALOG_UNLOADING(*std::exchange(wait.progress, std::nullopt));

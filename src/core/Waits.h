@@ -1,35 +1,25 @@
 #pragma once
 
-#include "display/Lifetime.h"
-
-#include <QtGlobal>
+#include "core/Requests.h"
 
 #include <map>
 #include <memory>
 
 namespace tirvo {
 
-class Dialogs;
-
-/// The waits of one sender's requests, a part of its `Requests`. Each has its own patience, and
-/// may show its own progress and no-reply alert, so that a reply ends only the wait of its own
-/// request.
-class Waits
+/// The waits of one sender's requests. Each has its own patience, and may show its own progress
+/// and no-reply alert, so that a reply ends only the wait of its own request.
+class Requests::Waits
 {
 public:
-    using Ticket = int;
-    enum class Shown {
-        Progress, ///< "In progress", then the no-reply alert when patience runs out
-        Quietly,  ///< patience alone: the sender says what it likes when it runs out
-    };
-
     explicit Waits(Dialogs& dialogs);
     /// Ends every wait without a word.
     ~Waits();
     Q_DISABLE_COPY_MOVE(Waits)
 
-    /// Waits with patience; when it runs out, the progress goes, the alert opens and `ranOut` runs.
-    /// A newer wait's progress lies over this one's, which shows again when the newer one ends.
+    /// Waits with patience, shown as `shown` says (never `Nothing`); when it runs out, the
+    /// progress goes, the alert opens and `ranOut` runs. A newer wait's progress lies over this
+    /// one's, which shows again when the newer one ends.
     Ticket start(Shown shown, Action ranOut);
     /// Its request has had its verdict: the wait ends, and its alert is withdrawn, for a reply that
     /// comes late has the last word.
