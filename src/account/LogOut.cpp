@@ -13,7 +13,7 @@ namespace tirvo {
 LogOut::LogOut(const ScreenKit& kit, Member& member, const Layout& layout, const Cover& cover,
                PopupHost& popups, Dialogs& dialogs, FirstScreen& firstScreen, OwedLogOut& owed)
     : m_kit(kit), m_member(member), m_layout(layout), m_cover(cover), m_popups(popups),
-      m_dialogs(dialogs), m_firstScreen(firstScreen), m_owed(owed), m_waits(dialogs)
+      m_dialogs(dialogs), m_firstScreen(firstScreen), m_owed(owed)
 {
     kit.operations.add("LOGOUT", [this] { LOGOUT(); });
 }
@@ -29,11 +29,8 @@ void LogOut::LOGOUT()
 
     // A refusal leaves it owed, and told again; there is nothing to wait for meanwhile. So when
     // patience runs out, the welcome buttons come without a word: nothing is left to check.
-    const Waits::Ticket ticket = m_waits.quietly([this](auto) { removecomplete(); });
-    m_owed.send([this, ticket, done = m_wait.guard([this] { removecomplete(); })](auto) {
-        m_waits.DIALOG_UNLOADING(ticket);
-        done();
-    });
+    const auto done = m_wait.guard([this] { removecomplete(); });
+    m_owed.send([done](auto) { done(); }, done);
 }
 
 /// Without the note, a log-out cut short or lost would let the member back in: none is better than
@@ -49,9 +46,9 @@ void LogOut::unfinished() const
 
 void LogOut::forgetMember()
 {
-    // A reply that is still on its way would write the member's data back.
-    m_kit.server.dropReplies();
-    m_kit.server.forgetAll();
+    // A reply that is still on its way would write the member's data back, and a wait would
+    // speak to the next member.
+    m_kit.server.beginVisit();
     m_kit.network.ReloadHide();
     m_kit.network.RunLatest.clear();
 
@@ -65,8 +62,6 @@ void LogOut::forgetMember()
 
 void LogOut::clearStage()
 {
-    // The replies that would have ended them have been dropped.
-    m_dialogs.forgetWaits();
     m_cover.CoverAllOff(30);
     m_kit.navigation.ALLOUT();
     m_member.loggedOut.notify();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ScreenKit.h"
-#include "core/Waits.h"
 
 namespace tirvo {
 
@@ -36,7 +35,6 @@ private:
     Dialogs& m_dialogs;
     FirstScreen& m_firstScreen;
     OwedLogOut& m_owed;
-    Waits m_waits;
     Lifetime m_wait;
 };
 

@@ -53,12 +53,12 @@ struct CoreRoom
     Server server{phone.http, settings.SERVERPATH,  device,
                   language,   phone.privateStorage, stage.ticker()};
     Caches caches{phone.privateStorage, phone.clock};
-    OwedLogOut owedLogOut{phone.privateStorage, server};
     Pictures pictures{caches, server, stage.worker(), operations};
     Network network{stage, root, metrics, haptics, operations};
     Push push{server, device, member};
 
     Dialogs dialogs{phone.dialogs, stage.ticker(), operations, language, device.YEARTHAI};
+    OwedLogOut owedLogOut{phone.privateStorage, server, dialogs};
     FaceId faceId{phone.biometrics, dialogs, operations, language};
     Locator locator{phone.location, phone.permissions, operations};
     Web web{phone.web, phone.system, root["webload"]};

@@ -161,10 +161,9 @@ void CardRegistration::CARDREGDO()
     // The inputs are free again before a late reply comes, so each reply keeps what was sent. A
     // reply for a number that the member has replaced since says nothing.
     const QString phone = phoneDigits(txt.text());
-    m_requests.postCore(
-        {.name = "phone", .carried = phone, .settles = [](auto& reply) { return !refused(reply); }},
-        CoreMode::RegisterPhone, {m_kit.server.uid(), {"val", phone}},
-        [this, phone](auto, const Form& reply) { CARDREGcomplete(phone, reply); });
+    m_requests.postCore({.name = "phone", .settles = [](auto& reply) { return !refused(reply); }},
+                        CoreMode::RegisterPhone, {m_kit.server.uid(), {"val", phone}},
+                        [this, phone](auto, const Form& reply) { CARDREGcomplete(phone, reply); });
 }
 
 void CardRegistration::CARDREGcomplete(const QString& phone, const Form& reply)
@@ -209,14 +208,13 @@ void CardRegistration::CARDREG2DO()
             fields.set(name, value);
     }
 
-    // Sent again after a give-up, it is the same request; once one is accepted, the card is the
-    // member's, and what the server says of the others is said.
-    QStringList carried;
-    for (const Form::Field& field : fields.fields())
-        carried += field.name + '=' + field.value;
+    // Sent again after a give-up, it is the same request. Sent with other details, it takes the
+    // older one's place, but the server may have made the account with that one already: its
+    // acceptance still counts. Once one is accepted, the card is the member's, and what the server
+    // says of the others is said.
     m_requests.postCore(
         {.name = "details",
-         .carried = carried.join('&'),
+         .replaced = Requests::Replaced::UnlessAccepted,
          .settles = [](auto& reply) { return accepted(reply); }},
         CoreMode::RegisterDetails, fields,
         [this, details](auto, const Form& reply) { CARDREGCOMPLETED(details, reply); });

@@ -3,7 +3,6 @@
 #include "core/Formats.h"
 #include "core/Language.h"
 #include "core/Operations.h"
-#include "core/Waits.h"
 
 namespace tirvo {
 namespace {
@@ -89,28 +88,16 @@ std::unique_ptr<NativeView> Dialogs::alert(const QString& topic, const QString& 
                           [closed = std::move(closed)](auto&) { fire(closed); });
 }
 
-void Dialogs::forgetWaits() const
+Dialogs::ProgressKey Dialogs::DIALOG_LOADING()
 {
-    for (Waits* waits : std::set(m_waits))
-        waits->forget();
-}
-
-std::pair<QString, QString> Dialogs::pleaseWait() const
-{
-    return {m_language.langshow("In progress|กำลังดำเนินการ"),
-            m_language.langshow("Please wait|กรุณารอสักครู่")};
-}
-
-Dialogs::ProgressKey Dialogs::showProgress(const QString& topic, const QString& body)
-{
-    m_progress.push_back({++m_progressIssued, topic, body});
+    m_progress.push_back(++m_progressIssued);
     showNewestProgress();
     return m_progressIssued;
 }
 
-void Dialogs::closeProgress(ProgressKey key)
+void Dialogs::DIALOG_UNLOADING(ProgressKey key)
 {
-    const auto found = std::ranges::find(m_progress, key, &Progress::key);
+    const auto found = std::ranges::find(m_progress, key);
     if (found == m_progress.end())
         return;
     const bool onShow = std::next(found) == m_progress.end();
@@ -124,10 +111,9 @@ void Dialogs::showNewestProgress()
     DIALOG_LOADINGVIEW.reset();
     if (m_progress.empty())
         return;
-    const Progress& newest = m_progress.back();
     DIALOG_LOADINGVIEW = m_service.open({.kind = Kind::Progress,
-                                         .title = newest.topic,
-                                         .message = newest.body,
+                                         .title = m_language.langshow("In progress|กำลังดำเนินการ"),
+                                         .message = m_language.langshow("Please wait|กรุณารอสักครู่"),
                                          .cancelable = false},
                                         [](auto&) {});
 }

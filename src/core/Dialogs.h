@@ -4,13 +4,11 @@
 #include "display/Ticker.h"
 
 #include <list>
-#include <set>
 
 namespace tirvo {
 
 struct Language;
 class Operations;
-class Waits;
 
 /// The phone's dialogs. Their texts arrive in the current language. A choice runs the operation
 /// that `DIALOG_FUNC` names for its button.
@@ -41,17 +39,23 @@ public:
     [[nodiscard]] std::unique_ptr<NativeView> alert(const QString& topic, const QString& body,
                                                     const QString& close, Action closed);
 
-    /// Every wait for the server is a request's own: see `Waits`.
+    // Every wait for the server is a request's own (see `Requests`), and shows through these.
     using ProgressKey = quint64;
-    /// Ends every wait of every sender without a word: their replies will not come.
-    void forgetWaits() const;
+    /// "In progress", "Please wait", until `DIALOG_UNLOADING` is given its key. The newest progress
+    /// shows, and an older one shows again when the newer one closes.
+    ProgressKey DIALOG_LOADING();
+    void DIALOG_UNLOADING(ProgressKey key);
+    /// Says that the server did not answer, and that the request may have gone through all the
+    /// same. It stands while its owner keeps it.
+    [[nodiscard]] std::unique_ptr<NativeView> noReplyAlert(Action closed);
+    /// The clock that patience is counted on.
+    Ticker& ticker() const { return m_ticker; }
 
     /// Entries joined by "¦", one for each button in order: "0→name" runs the operation as it is,
     /// "1→name→text" with that text. Set it right before opening a choice.
     QString DIALOG_FUNC;
 
 private:
-    friend class Waits;
     using OpenDialogs = std::list<std::unique_ptr<NativeView>>;
 
     OpenDialogs::iterator open(const DialogRequest& request,
@@ -64,15 +68,7 @@ private:
     void chosen(const DialogAnswer& answer) const;
     void run(const QString& entry, QStringList arguments) const;
 
-    /// "In progress", "Please wait".
-    std::pair<QString, QString> pleaseWait() const;
-    /// The progress dialogs of the waits, the newest on show.
-    ProgressKey showProgress(const QString& topic, const QString& body);
-    void closeProgress(ProgressKey key);
     void showNewestProgress();
-    /// Says that the server did not answer, and that the request may have gone through all the
-    /// same. It stands while its owner keeps it.
-    std::unique_ptr<NativeView> noReplyAlert(Action closed);
 
     DialogService& m_service;
     const Operations& m_operations;
@@ -80,14 +76,8 @@ private:
     bool YEARTHAI;
     Ticker& m_ticker;
     OpenDialogs m_open;
-    struct Progress
-    {
-        ProgressKey key;
-        QString topic, body;
-    };
-    std::vector<Progress> m_progress; ///< oldest first
+    std::vector<ProgressKey> m_progress; ///< oldest first
     ProgressKey m_progressIssued = 0;
-    std::set<Waits*> m_waits;
     /// Shows the newest of `m_progress`.
     std::unique_ptr<NativeView> DIALOG_LOADINGVIEW;
 };

@@ -65,7 +65,7 @@ void Handshake::logOutEnded(OwedLogOut::Outcome outcome)
         return;
     }
     // Whatever is still on its way, or has come meanwhile, is theirs too.
-    m_kit.server.dropReplies();
+    m_kit.server.beginVisit();
     m_kit.caches.eraseAll();
     memberReplaced.notify();
     configonline();

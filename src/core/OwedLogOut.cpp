@@ -1,7 +1,6 @@
 #include "core/OwedLogOut.h"
 
 #include "core/Caches.h"
-#include "core/Server.h"
 
 #include <algorithm>
 
@@ -14,7 +13,8 @@ const QString Ready = "logout-ready";
 
 } // namespace
 
-OwedLogOut::OwedLogOut(Storage& storage, Server& server) : m_storage(storage), m_server(server)
+OwedLogOut::OwedLogOut(Storage& storage, Server& server, Dialogs& dialogs)
+    : m_storage(storage), m_requests(server, dialogs)
 {
     // What a write cut short left beside them belongs to nobody.
     for (const QString& file : {Note, Ready})
@@ -42,7 +42,7 @@ bool OwedLogOut::owe()
     });
 }
 
-void OwedLogOut::send(Ended ended)
+void OwedLogOut::send(Ended ended, Action impatient)
 {
     // A note that was a file of the member's holds their data: once there is room, it says only
     // that a log-out is owed.
@@ -50,12 +50,26 @@ void OwedLogOut::send(Ended ended)
         m_storage.write(Note, "1");
     const bool first = m_waiting.empty();
     m_waiting.push_back(ended ? std::move(ended) : [](Outcome) {});
+    if (impatient)
+        m_impatient.push_back(std::move(impatient));
     if (!first)
         return;
-    // Heard even after the log-out has dropped every other reply: it is the log-out's own.
-    m_server.postCore(
-        CoreMode::Logout, {}, [this](const Form&) { end(Outcome::Answered); },
-        [this](auto) { end(Outcome::Refused); }, Server::Hearing::Always);
+    // Heard even after the log-out has ended the visit: it is the log-out's own. Any answer is
+    // its verdict, and a refusal or a failed post leaves it owed.
+    m_requests.postCore(
+        {.shown = Requests::Shown::Quietly, .verdict = {}, .hearing = Server::Hearing::Always},
+        CoreMode::Logout, {}, [this](auto, const Form&) { end(Outcome::Answered); },
+        [this](Requests::Id id) {
+            if (m_requests.pending(id))
+                return ranOutOfPatience();
+            end(Outcome::Refused);
+        });
+}
+
+void OwedLogOut::ranOutOfPatience()
+{
+    for (const Action& impatient : std::exchange(m_impatient, {}))
+        fire(impatient);
 }
 
 void OwedLogOut::settle()
@@ -72,6 +86,7 @@ void OwedLogOut::setAside()
 
 void OwedLogOut::end(Outcome outcome)
 {
+    m_impatient.clear();
     if (outcome == Outcome::Answered)
         settle();
     for (const Ended& ended : std::exchange(m_waiting, {}))

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/Requests.h"
 #include "device/Storage.h"
 
 #include <functional>
 #include <vector>
 
 namespace tirvo {
-
-class Server;
 
 /// A log-out that the server has not confirmed. Until it has, the server may still take the phone
 /// for the member who left, so a note of it is kept beside the device id, where a log-out deletes
@@ -20,7 +19,7 @@ public:
     enum class Outcome { Answered, Refused };
     using Ended = std::function<void(Outcome)>;
 
-    OwedLogOut(Storage& storage, Server& server);
+    OwedLogOut(Storage& storage, Server& server, Dialogs& dialogs);
 
     /// A note in any form counts, even one that cannot be read.
     bool owed() const;
@@ -28,20 +27,23 @@ public:
     /// noted. A full disk does not stop it while the room set aside for it is there.
     [[nodiscard]] bool owe();
     /// Tells the server, or, while that is on its way, waits for the same answer. An answer
-    /// settles the debt.
-    void send(Ended ended);
+    /// settles the debt. `impatient` runs if patience runs out first, counted from the post; the
+    /// answer may still come after it.
+    void send(Ended ended, Action impatient = {});
     bool onItsWay() const { return !m_waiting.empty(); }
     /// A log-in or a sign-up has given the phone to somebody else.
     void settle();
 
 private:
     void end(Outcome outcome);
+    void ranOutOfPatience();
     /// Keeps the note ready while nothing is owed, so that noting the debt takes only a new name.
     void setAside();
 
     Storage& m_storage;
-    Server& m_server;
+    Requests m_requests;
     std::vector<Ended> m_waiting;
+    std::vector<Action> m_impatient;
 };
 
 } // namespace tirvo

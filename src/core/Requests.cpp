@@ -1,50 +1,58 @@
 #include "core/Requests.h"
 
+#include "core/Waits.h"
+
 namespace tirvo {
+namespace {
+
+QString carriedBy(CoreMode mode, const Form& fields)
+{
+    QStringList carried{QString::number(int(mode))};
+    for (const Form::Field& field : fields.fields())
+        carried += field.name + '=' + field.value;
+    return carried.join('&');
+}
+
+} // namespace
 
 Requests::Requests(Server& server, Dialogs& dialogs)
-    : m_server(server), m_waits(dialogs, [this] { dropAll(); })
-{}
+    : m_server(server), m_waits(std::make_unique<Waits>(dialogs))
+{
+    server.visitBegun.add(m_life.guard([this] { endVisit(); }));
+}
+
+Requests::~Requests() = default;
 
 Requests::Id Requests::begin(Step step, Counted counted, GaveUp gaveUp)
 {
     const Id id = ++m_issued;
-    if (!step.name.isEmpty()) {
-        // The member has sent something else for the step: what the older requests carried is no
-        // longer theirs.
-        std::vector<Id> replaced;
-        for (const auto& [older, request] : m_requests) {
-            if (request.step.name == step.name && request.step.carried != step.carried)
-                replaced.push_back(older);
-        }
-        for (const Id older : replaced)
-            end(older);
-        StepState& state = m_steps[step.name];
-        state.carried = step.carried;
-        state.newest = id;
-    }
-
+    m_rule.begun(id, {step.name, step.replaced});
     Request& request = m_requests[id];
-    if (step.shown == Shown::Progress) {
-        request.wait = m_waits.DIALOG_LOADING([this, id](auto) {
-            const auto found = m_requests.find(id);
-            if (found == m_requests.end())
-                return;
-            found->second.gaveUpAlready = true;
-            fire(found->second.gaveUp, id);
-        });
-    }
-    request.step = std::move(step);
-    request.counted = std::move(counted);
-    request.gaveUp = std::move(gaveUp);
+    request = {.carried = std::move(step.carried),
+               .verdict = step.verdict,
+               .settles = std::move(step.settles),
+               .hearing = step.hearing,
+               .shown = step.shown,
+               .counted = std::move(counted),
+               .gaveUp = std::move(gaveUp)};
+    if (step.shown != Shown::Nothing)
+        request.wait = m_waits->start(step.shown, [this, id] { ranOutOfPatience(id); });
+    if (request.carried)
+        apply(m_rule.asked(id, *request.carried));
     return id;
 }
 
 void Requests::postCore(Id id, CoreMode mode, const Form& fields)
 {
+    const auto found = m_requests.find(id);
+    // A newer one of its step has gone out in its place, or the visit has ended.
+    if (found == m_requests.end())
+        return;
+    const Server::Hearing hearing = found->second.hearing;
+    apply(m_rule.sent(id, found->second.carried.value_or(carriedBy(mode, fields))));
     m_server.postCore(mode, fields,
                       m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
-                      m_life.guard([this, id](Http::Failure) { failed(id); }));
+                      m_life.guard([this, id](Http::Failure) { failed(id); }), hearing);
 }
 
 Requests::Id Requests::postCore(Step step, CoreMode mode, const Form& fields, Counted counted,
@@ -61,84 +69,77 @@ void Requests::replied(Id id, const Form& reply)
     if (found == m_requests.end())
         return;
     const Request& request = found->second;
-    if (!request.step.verdict.isEmpty() && !reply.has(request.step.verdict))
+    if (!request.verdict.isEmpty() && !reply.has(request.verdict))
         return failed(id);
-    if (!counts(id, request))
-        return end(id);
-
-    // Out of the table first: what the verdict opens next may send again.
-    const Request answered = std::move(found->second);
-    m_requests.erase(found);
-    if (answered.wait)
-        m_waits.DIALOG_UNLOADING(*answered.wait);
-    if (!answered.step.name.isEmpty() && (!answered.step.settles || answered.step.settles(reply)))
-        settle(answered.step.name);
-    fire(answered.counted, id, reply);
+    apply(m_rule.replied(id, !request.settles || request.settles(reply)), reply);
 }
 
 /// No other reply will come.
 void Requests::failed(Id id)
 {
+    apply(m_rule.failed(id));
+}
+
+void Requests::ranOutOfPatience(Id id)
+{
     const auto found = m_requests.find(id);
     if (found == m_requests.end())
         return;
-    // A newer one of the step carries the same, and is still on its way.
-    const QString& step = found->second.step.name;
-    if (!step.isEmpty() && m_steps.at(step).newest != id)
-        return end(id);
+    // A quiet wait has told the member nothing, so it still gives up when no reply will come.
+    if (found->second.shown == Shown::Quietly || m_rule.ranOutOfPatience(id))
+        fire(found->second.gaveUp, id);
+}
+
+void Requests::apply(const StepRule::Endings& endings, const Form& reply)
+{
+    for (const auto& [id, how] : endings)
+        end(id, how, reply);
+}
+
+void Requests::end(Id id, StepRule::End how, const Form& reply)
+{
+    const auto found = m_requests.find(id);
+    if (found == m_requests.end())
+        return;
+    const std::optional<Ticket> wait = found->second.wait;
+    if (how == StepRule::End::Replaced) {
+        // It waits on quietly, for an acceptance.
+        found->second.wait.reset();
+        if (wait)
+            m_waits->over(*wait);
+        return;
+    }
+
+    // Out of the table first: what the verdict opens next may send again.
     const Request request = std::move(found->second);
     m_requests.erase(found);
-    // A wait that has given up already says nothing more.
-    if (request.wait)
-        m_waits.showNoReply(*request.wait);
-    if (!request.gaveUpAlready)
-        fire(request.gaveUp, id);
-}
-
-bool Requests::counts(Id id, const Request& request) const
-{
-    // A step of its own has no other request.
-    if (request.step.name.isEmpty())
-        return true;
-    const StepState& state = m_steps.at(request.step.name);
-    return id > state.settledUpTo && request.step.carried == state.carried;
-}
-
-void Requests::end(Id id)
-{
-    const auto found = m_requests.find(id);
-    if (found == m_requests.end())
+    switch (how) {
+    case StepRule::End::Answered:
+        if (wait)
+            m_waits->end(*wait);
+        return fire(request.counted, id, reply);
+    case StepRule::End::GaveUp:
+        if (wait)
+            m_waits->giveUp(*wait);
+        return fire(request.gaveUp, id);
+    case StepRule::End::Unheard:
+    case StepRule::End::Replaced:
+        if (wait)
+            m_waits->over(*wait);
         return;
-    const std::optional<Waits::Ticket> wait = found->second.wait;
-    m_requests.erase(found);
-    if (wait)
-        m_waits.DIALOG_UNLOADING(*wait);
-}
-
-/// Every request of the step sent so far has had its answer.
-void Requests::settle(const QString& step)
-{
-    m_steps[step].settledUpTo = m_issued;
-    std::vector<Id> answered;
-    for (const auto& [id, request] : m_requests) {
-        if (request.step.name == step)
-            answered.push_back(id);
     }
-    for (const Id id : answered)
-        end(id);
 }
 
-void Requests::forget()
+void Requests::endVisit()
 {
-    // Which drops them all.
-    m_waits.forget();
-}
-
-void Requests::dropAll()
-{
-    m_life.renew();
-    m_requests.clear();
-    m_steps.clear();
+    std::vector<Id> ended;
+    for (const auto& [id, request] : m_requests) {
+        if (request.hearing == Server::Hearing::ThisVisit)
+            ended.push_back(id);
+    }
+    for (const Id id : ended)
+        apply(m_rule.withdraw(id));
+    m_waits->withdrawAlerts();
 }
 
 } // namespace tirvo

@@ -1,24 +1,33 @@
 #pragma once
 
 #include "core/Server.h"
-#include "core/Waits.h"
+#include "core/StepRule.h"
+
+#include <memory>
+#include <optional>
 
 namespace tirvo {
 
+class Dialogs;
+
 /// The requests of one sender, each from its post to its verdict. A request answers a step of
-/// what the member is doing, and its reply counts only while it still answers that step: not when
-/// a newer request of the step carries something else, not when an acceptance has settled the
-/// step already, and only once. A reply that carries nothing and a post that fails outright end it
-/// as patience does, by giving up, and a request gives up once. Its wait (progress, patience and
-/// the no-reply alert) is its own, and its answer is heard only by the member it was sent for.
+/// what the member is doing, and its reply counts by the `StepRule`: not when a newer request of
+/// the step carries something else, not when an acceptance has settled the step already, and only
+/// once. A reply that carries nothing and a post that fails end it as patience does, by giving up,
+/// and a request gives up once. Its wait is its own, and its answer is heard only by the member it
+/// was sent for: a new visit ends it without a word, unless it is heard always.
 class Requests
 {
 public:
-    using Id = Waits::Ticket;
+    using Id = StepRule::Id;
+    using Replaced = StepRule::Replaced;
     /// What the member sees while it is on its way.
     enum class Shown {
         Progress, ///< "In progress", then the no-reply alert when patience runs out
-        Nothing,  ///< nothing, and no patience: the sender waits in its own way
+        /// Nothing, with patience: the sender says what it likes when it runs out, and hears too
+        /// when the post fails after that, for the member has not been told.
+        Quietly,
+        Nothing, ///< nothing, and no patience: the sender waits in its own way
     };
 
     struct Step
@@ -26,14 +35,19 @@ public:
         /// Requests of one step take one another's place. Without a name, each is a step of its
         /// own.
         QString name;
-        /// What the request carries, as far as its verdict depends on it. A newer request of the
-        /// step that carries the same counts as the same request sent again.
-        QString carried;
+        /// What becomes of it once a newer request of the step carries something else.
+        Replaced replaced = Replaced::Unheard;
+        /// What the request carries, as far as its verdict depends on it; by default its mode and
+        /// the fields it posts. A newer request of the step that carries the same counts as the
+        /// same request sent again. Given here, it takes the step from its beginning on: the
+        /// member has asked for something else, even while it waits to go out.
+        std::optional<QString> carried;
         Shown shown = Shown::Progress;
         /// The variable without which a reply carries nothing; with none, any reply counts.
         QString verdict = "ret";
         /// Whether a reply that counts settles the step; by default every one does.
         std::function<bool(const Form&)> settles;
+        Server::Hearing hearing = Server::Hearing::ThisVisit;
     };
 
     /// Runs for the reply that counts.
@@ -43,54 +57,53 @@ public:
     using GaveUp = std::function<void(Id)>;
 
     Requests(Server& server, Dialogs& dialogs);
+    ~Requests();
     Q_DISABLE_COPY_MOVE(Requests)
 
-    /// Starts a request of the step; from now on the older ones of the step that carry anything
-    /// else no longer count. `post` sends it.
+    /// Starts a request of the step, and its wait. `postCore` sends it; from then on the older
+    /// ones of the step that carry anything else no longer answer it.
     Id begin(Step step, Counted counted, GaveUp gaveUp = {});
     void postCore(Id id, CoreMode mode, const Form& fields);
     /// Both at once.
     Id postCore(Step step, CoreMode mode, const Form& fields, Counted counted, GaveUp gaveUp = {});
 
-    /// Whether it has had no verdict yet, within its patience or after it gave up.
+    /// Whether it has had no verdict yet: so false in `GaveUp` for a request that has ended
+    /// without one, and true for one whose patience has run out.
     bool pending(Id id) const { return m_requests.contains(id); }
-    bool pending() const { return !m_requests.empty(); }
-    /// Ends it without a word: its reply will not count.
-    void withdraw(Id id) { end(id); }
-    /// Ends every request of this sender without a word: none of their replies will count.
-    void forget();
+    /// Ends it without a word, whatever comes: its reply will not count.
+    void withdraw(Id id) { apply(m_rule.withdraw(id)); }
 
 private:
+    /// The waits of its requests: nobody else's wait stands in for a request's own.
+    class Waits;
+    using Ticket = int;
+
     struct Request
     {
-        Step step;
+        std::optional<QString> carried;
+        QString verdict;
+        std::function<bool(const Form&)> settles;
+        Server::Hearing hearing;
+        Shown shown;
         Counted counted;
         GaveUp gaveUp;
-        std::optional<Waits::Ticket> wait;
-        bool gaveUpAlready = false;
-    };
-
-    /// The newest request of a step, what it carries, and up to which request the step is settled.
-    struct StepState
-    {
-        Id newest = 0;
-        QString carried;
-        Id settledUpTo = 0;
+        std::optional<Ticket> wait;
     };
 
     void replied(Id id, const Form& reply);
     void failed(Id id);
-    bool counts(Id id, const Request& request) const;
-    /// Its wait ends, and its reply will not count.
-    void end(Id id);
-    void settle(const QString& step);
-    void dropAll();
+    void ranOutOfPatience(Id id);
+    void apply(const StepRule::Endings& endings, const Form& reply = {});
+    /// Every request leaves by this one road.
+    void end(Id id, StepRule::End how, const Form& reply);
+    /// The phone is somebody else's now.
+    void endVisit();
 
     Server& m_server;
-    Waits m_waits;
+    std::unique_ptr<Waits> m_waits;
+    StepRule m_rule;
     Id m_issued = 0;
     std::map<Id, Request> m_requests;
-    std::map<QString, StepState> m_steps;
     Lifetime m_life;
 };
 

@@ -48,11 +48,6 @@ void Server::postCore(CoreMode mode, const Form& fields, Http::Replied replied, 
     post(CoreEndpoint, variablesCore, std::move(replied), std::move(failed), hearing);
 }
 
-void Server::forgetAll()
-{
-    variablesCore = {};
-}
-
 void Server::post(const QString& endpoint, const Form& form, Http::Replied replied,
                   Http::Failed failed, Hearing hearing)
 {
@@ -110,9 +105,11 @@ void Server::sendNoted(const Send& send, Action expired)
     *close = send(entry);
 }
 
-void Server::dropReplies()
+void Server::beginVisit()
 {
     m_visit.renew();
+    variablesCore = {};
+    visitBegun.notify();
 }
 
 void Server::download(const QString& url, Http::Downloaded downloaded)

@@ -3,6 +3,7 @@
 #include "core/Ledger.h"
 #include "device/Http.h"
 #include "display/Lifetime.h"
+#include "display/Listeners.h"
 
 namespace tirvo {
 
@@ -83,7 +84,7 @@ constexpr bool changesSomething(CoreMode mode)
 class Server
 {
 public:
-    /// Whether a post's answer is still heard after `dropReplies`.
+    /// Whether a post's answer is still heard after `beginVisit`.
     enum class Hearing { ThisVisit, Always };
 
     Server(Http& http, QString SERVERPATH, const DeviceFacts& device, const Language& language,
@@ -95,9 +96,6 @@ public:
                   Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
     /// Takes a field off the shared form.
     void forget(const QString& field) { variablesCore.remove(field); }
-    /// Empties the shared form, so that nothing of one member's requests goes out with the next
-    /// member's.
-    void forgetAll();
 
     // The fields that say who is asking, to begin or end a request's own with.
     Form::Field uid() const;
@@ -109,9 +107,12 @@ public:
     void download(const QString& url, Http::Downloaded downloaded);
     QString url(const QString& path) const { return SERVERPATH + path; }
 
-    /// Whatever has been asked for so far is dropped when it arrives: from now on the phone is
-    /// somebody else's.
-    void dropReplies();
+    /// From now on the phone is somebody else's, and this is the one place where a member's visit
+    /// ends: whatever has been asked for so far is dropped when it arrives, the shared form is
+    /// emptied, so that nothing of one member's requests goes out with the next member's, and
+    /// every sender ends its requests (`visitBegun`).
+    void beginVisit();
+    Listeners<> visitBegun;
     /// Whether every core post that changes something and every upload has ended, by its answer,
     /// its failure or its time, including those noted before the start. Until then the server may
     /// still book one of them on whoever has the phone.

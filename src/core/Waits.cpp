@@ -3,154 +3,115 @@
 #include "core/Dialogs.h"
 #include "core/Patience.h"
 
+#include <cassert>
+
 namespace tirvo {
 
-struct Waits::Wait
+struct Requests::Waits::Wait
 {
     explicit Wait(Ticker& ticker) : patience(ticker) {}
 
+    Shown shown = Shown::Progress;
     Patience patience;
     std::optional<Dialogs::ProgressKey> progress;
-    Alert alert = Alert::NoReply;
     std::unique_ptr<NativeView> noReply;
-    GaveUp gaveUp;
-    bool answered = false;
-    bool gaveUpAlready = false;
+    Action ranOut;
+    /// Nothing more will come: it goes once its alert is closed.
+    bool over = false;
 };
 
-Waits::Waits(Dialogs& dialogs, Action forgotten)
-    : m_dialogs(dialogs), m_forgotten(std::move(forgotten))
-{
-    dialogs.m_waits.insert(this);
-}
+Requests::Waits::Waits(Dialogs& dialogs) : m_dialogs(dialogs) {}
 
-Waits::~Waits()
+Requests::Waits::~Waits()
 {
-    m_dialogs.m_waits.erase(this);
     for (auto& [ticket, wait] : std::exchange(m_waits, {}))
         closeProgress(*wait);
 }
 
-Waits::Ticket Waits::DIALOG_LOADING(GaveUp gaveUp)
+Requests::Ticket Requests::Waits::start(Shown shown, Action ranOut)
 {
-    return begin(m_dialogs.pleaseWait(), Alert::NoReply, std::move(gaveUp));
-}
-
-Waits::Ticket Waits::DIALOG_LOADING(const QString& topic, const QString& body, GaveUp gaveUp)
-{
-    return begin(std::pair(topic, body), Alert::NoReply, std::move(gaveUp));
-}
-
-Waits::Ticket Waits::await(GaveUp gaveUp)
-{
-    return begin(std::nullopt, Alert::NoReply, std::move(gaveUp));
-}
-
-Waits::Ticket Waits::quietly(GaveUp gaveUp)
-{
-    return begin(std::nullopt, Alert::None, std::move(gaveUp));
-}
-
-Waits::Ticket Waits::begin(std::optional<std::pair<QString, QString>> progress, Alert alert,
-                           GaveUp gaveUp)
-{
+    assert(shown != Shown::Nothing);
     const Ticket ticket = ++m_issued;
-    auto wait = std::make_unique<Wait>(m_dialogs.m_ticker);
-    if (progress)
-        wait->progress = m_dialogs.showProgress(progress->first, progress->second);
-    wait->alert = alert;
-    wait->gaveUp = std::move(gaveUp);
-    wait->patience.start([this, ticket] { giveUp(ticket); });
+    auto wait = std::make_unique<Wait>(m_dialogs.ticker());
+    wait->shown = shown;
+    if (shown == Shown::Progress)
+        wait->progress = m_dialogs.DIALOG_LOADING();
+    wait->ranOut = std::move(ranOut);
+    wait->patience.start([this, ticket] { this->ranOut(ticket); });
     m_waits.emplace(ticket, std::move(wait));
     return ticket;
 }
 
-bool Waits::DIALOG_UNLOADING(Ticket ticket)
+void Requests::Waits::end(Ticket ticket)
 {
     const auto found = m_waits.find(ticket);
     if (found == m_waits.end())
-        return false;
-    // Out of the table first: what the reply opens next may start a wait of its own.
+        return;
+    // Out of the table first: what the verdict opens next may start a wait of its own.
     const std::unique_ptr<Wait> wait = std::move(found->second);
     m_waits.erase(found);
     closeProgress(*wait);
-    return !wait->answered;
 }
 
-bool Waits::answered(Ticket ticket)
+void Requests::Waits::giveUp(Ticket ticket)
 {
     const auto found = m_waits.find(ticket);
-    if (found == m_waits.end() || found->second->answered)
-        return false;
-    Wait& wait = *found->second;
-    wait.answered = true;
-    wait.patience.stop();
-    wait.noReply.reset();
-    return true;
-}
-
-void Waits::showNoReply(Ticket ticket)
-{
-    const auto found = m_waits.find(ticket);
-    if (found == m_waits.end() || found->second->answered)
+    if (found == m_waits.end())
         return;
-    // No other reply will come: the wait is over once its alert is closed. One that has given up
-    // has said so already.
     Wait& wait = *found->second;
-    wait.answered = true;
-    if (!wait.gaveUpAlready)
-        return giveUp(ticket);
+    if (wait.patience.running())
+        showGivingUp(wait, ticket);
+    over(ticket);
+}
+
+void Requests::Waits::over(Ticket ticket)
+{
+    const auto found = m_waits.find(ticket);
+    if (found == m_waits.end())
+        return;
+    Wait& wait = *found->second;
+    wait.patience.stop();
+    closeProgress(wait);
+    wait.over = true;
     if (!wait.noReply)
         m_waits.erase(found);
 }
 
-bool Waits::unanswered() const
+void Requests::Waits::withdrawAlerts()
 {
-    return std::ranges::any_of(m_waits, [](const auto& entry) { return !entry.second->answered; });
+    std::erase_if(m_waits, [](const auto& entry) { return entry.second->over; });
 }
 
-bool Waits::unanswered(Ticket ticket) const
-{
-    const auto found = m_waits.find(ticket);
-    return found != m_waits.end() && !found->second->answered;
-}
-
-void Waits::forget()
-{
-    for (auto& [ticket, wait] : std::exchange(m_waits, {}))
-        closeProgress(*wait);
-    fire(m_forgotten);
-}
-
-void Waits::giveUp(Ticket ticket)
+void Requests::Waits::ranOut(Ticket ticket)
 {
     Wait& wait = *m_waits.at(ticket);
+    showGivingUp(wait, ticket);
+    const Action ranOut = wait.ranOut;
+    // Last: the sender may answer it by starting something new.
+    fire(ranOut);
+}
+
+void Requests::Waits::showGivingUp(Wait& wait, Ticket ticket)
+{
     wait.patience.stop();
-    wait.gaveUpAlready = true;
     // The progress goes first, so that the alert lies over whatever shows in its place.
     closeProgress(wait);
-    const GaveUp gaveUp = wait.gaveUp;
-    if (wait.alert == Alert::None) {
-        if (wait.answered)
-            m_waits.erase(ticket);
-        return fire(gaveUp, ticket);
-    }
+    if (wait.shown != Shown::Progress)
+        return;
     wait.noReply = m_dialogs.noReplyAlert([this, ticket] {
         const auto found = m_waits.find(ticket);
         if (found == m_waits.end())
             return;
         found->second->noReply.reset();
-        if (found->second->answered)
+        if (found->second->over)
             m_waits.erase(found);
     });
-    // Last: the sender may answer it by starting something new.
-    fire(gaveUp, ticket);
 }
 
-void Waits::closeProgress(Wait& wait)
+void Requests::Waits::closeProgress(Wait& wait)
 {
     if (wait.progress)
-        m_dialogs.closeProgress(*std::exchange(wait.progress, std::nullopt));
+        m_dialogs.DIALOG_UNLOADING(*std::exchange(wait.progress, std::nullopt));
 }
 
 } // namespace tirvo

@@ -1,72 +1,44 @@
 #pragma once
 
-#include "display/Lifetime.h"
-
-#include <QString>
+#include "core/Requests.h"
 
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace tirvo {
 
-class Dialogs;
-class NativeView;
-class Timer;
-
-/// The waits of one sender for the server, one for each request that has had no reply. Each has
-/// its own progress dialog, its own patience and its own no-reply alert, so a reply ends, withdraws
-/// or answers only the wait of its own request.
-class Waits
+/// The waits of one sender's requests. Each has its own patience, and may show its own progress
+/// and no-reply alert, so that a reply ends only the wait of its own request.
+class Requests::Waits
 {
 public:
-    /// Goes with the request, and its reply brings it back.
-    using Ticket = int;
-    using GaveUp = std::function<void(Ticket)>;
-
-    /// `forgotten` runs when every wait is ended without a word.
-    explicit Waits(Dialogs& dialogs, Action forgotten = {});
+    explicit Waits(Dialogs& dialogs);
     /// Ends every wait without a word.
     ~Waits();
     Q_DISABLE_COPY_MOVE(Waits)
 
-    /// Shows "In progress", "Please wait" until the reply, or until patience runs out: then the
-    /// progress goes, the wait's no-reply alert opens and `gaveUp` runs. A newer wait's progress
-    /// lies over this one's, which shows again when the newer one ends.
-    Ticket DIALOG_LOADING(GaveUp gaveUp = {});
-    Ticket DIALOG_LOADING(const QString& topic, const QString& body, GaveUp gaveUp = {});
-    /// Patience and the no-reply alert, for a request that shows no progress.
-    Ticket await(GaveUp gaveUp = {});
-    /// Patience alone: nothing shows, and the sender says what it likes when it runs out.
-    Ticket quietly(GaveUp gaveUp = {});
-
-    /// The reply to `ticket` has come. Its wait ends, its progress closes and its no-reply alert,
-    /// while it stands, is withdrawn: a reply that comes late has the last word. False when that
-    /// wait had ended already, so the reply is stale.
-    bool DIALOG_UNLOADING(Ticket ticket);
-    /// The same, except that the progress stays until `DIALOG_UNLOADING`.
-    bool answered(Ticket ticket);
-    /// A reply that carried nothing, or a post that failed: no other reply will come. The wait
-    /// gives up at once, unless it has given up already, and is over when its alert is.
-    void showNoReply(Ticket ticket);
-
-    /// Whether a wait has had no reply yet, within its patience or after it gave up.
-    bool unanswered() const;
-    bool unanswered(Ticket ticket) const;
-    /// Ends every wait without a word.
-    void forget();
+    /// Waits with patience, shown as `shown` says (never `Nothing`); when it runs out, the
+    /// progress goes, the alert opens and `ranOut` runs. A newer wait's progress lies over this
+    /// one's, which shows again when the newer one ends.
+    Ticket start(Shown shown, Action ranOut);
+    /// Its request has had its verdict: the wait ends, and its alert is withdrawn, for a reply that
+    /// comes late has the last word.
+    void end(Ticket ticket);
+    /// No reply will come: it gives up now unless it has, and is over once its alert is closed.
+    void giveUp(Ticket ticket);
+    /// It ends without a word; an alert that stands stays until it is closed.
+    void over(Ticket ticket);
+    /// Withdraws the alerts of the waits that are over: their member has gone.
+    void withdrawAlerts();
 
 private:
     struct Wait;
 
-    enum class Alert { NoReply, None };
-
-    Ticket begin(std::optional<std::pair<QString, QString>> progress, Alert alert, GaveUp gaveUp);
-    void giveUp(Ticket ticket);
+    void ranOut(Ticket ticket);
+    void showGivingUp(Wait& wait, Ticket ticket);
     void closeProgress(Wait& wait);
 
     Dialogs& m_dialogs;
-    Action m_forgotten;
     Ticket m_issued = 0;
     std::map<Ticket, std::unique_ptr<Wait>> m_waits;
 };

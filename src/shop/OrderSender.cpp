@@ -19,7 +19,8 @@ OrderSender::OrderSender(const ScreenKit& kit, Dialogs& dialogs, PopupHost& popu
       m_checkout(checkout), m_requests(kit.server, dialogs)
 {
     checkout.submitted.add([this] { submit(Unanswered::Ask); });
-    member.loggedOut.add([this] { forgetOrders(); });
+    // Its requests end with the visit, and what it notes of them goes with them.
+    kit.server.visitBegun.add([this] { forgetOrders(); });
     kit.operations.add("checkLastOrder", [this] { checkOrders(); });
     kit.operations.add("sendOrderAgain", [this] {
         // The question may have stood while a reply came and closed the checkout.
@@ -161,7 +162,6 @@ bool OrderSender::underWay() const
 
 void OrderSender::forgetOrders()
 {
-    m_requests.forget();
     m_question.reset();
     m_unanswered.clear();
     m_checkout.setOrderUnderWay(false);

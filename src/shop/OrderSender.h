@@ -7,6 +7,7 @@
 namespace tirvo {
 
 class CheckoutPanel;
+class NativeView;
 class Dialogs;
 struct Member;
 class PopupHost;

@@ -1,7 +1,7 @@
 #include "app/AppRoot.h"
 #include "app/CoreRoom.h"
 #include "core/Formats.h"
-#include "core/Waits.h"
+#include "core/Requests.h"
 #include "support/AppTest.h"
 
 #include <QDir>
@@ -110,18 +110,22 @@ TEST_F(LogOutTest, NothingAskedForEarlierComesBack)
 {
     server.hold(3);
     startAsMember();
-    Waits waits(app().root().core().dialogs);
-    waits.DIALOG_LOADING();
+    CoreRoom& core = app().root().core();
+    Requests requests(core.server, core.dialogs);
+    bool heard = false;
+    requests.postCore({}, CoreMode::Redeem, {}, [&](auto, auto&) { heard = true; });
     logOut();
     EXPECT_FALSE(app().dialog());
 
     server.forgetRequests();
+    server.reply(8001, {{"ret", "1"}});
     server.reply(3, memberCard());
     server.reply("APP_Reg.php", {{"haspf", "1"}});
     seconds(10);
     EXPECT_FALSE(anythingStored());
     EXPECT_TRUE(server.posts.isEmpty());
     EXPECT_EQ(app().texts(), QStringList());
+    EXPECT_FALSE(heard);
 }
 
 TEST_F(LogOutTest, WithoutAReplyItEndsOnTheWelcomeButtonsAndALateOneChangesNothing)

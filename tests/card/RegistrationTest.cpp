@@ -219,6 +219,84 @@ TEST_P(SentTwiceTest, AnAcceptanceSettlesTheRegistration)
 
 INSTANTIATE_TEST_SUITE_P(RefusedOrAccepted, SentTwiceTest, testing::Values("0", "1"));
 
+/// The details sent, given up on, and sent again with another user name: the server took the first
+/// and refuses the second as a duplicate, its refusal coming first or last. The account it made is
+/// the member's.
+class ChangedDetailsTest : public RegistrationTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ChangedDetailsTest, TheAccountTheServerMadeIsTheMembers)
+{
+    const bool refusalFirst = GetParam();
+    startWithoutCard("0891112222");
+    fillDetails();
+    sendDetails();
+    seconds(30);
+    choose("Close");
+    app().type(Details + "txt6", "Anna B");
+    sendDetails();
+    ASSERT_EQ(server.posted(1003).size(), 2);
+    const qsizetype cardLoads = server.posted(3).size();
+
+    if (refusalFirst) {
+        server.reply(1003, {{"ret", "0"}}, 1);
+        settle();
+        EXPECT_EQ(dialog().title, "Duplicated account");
+        choose("OK");
+    }
+    server.reply(1003, {{"ret", "1"}});
+    settle();
+    EXPECT_EQ(dialog().title, "Success!");
+    choose("OK");
+    if (!refusalFirst) {
+        server.reply(1003, {{"ret", "0"}});
+        settle();
+    }
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(server.posted(3).size(), cardLoads + 1);
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+    EXPECT_EQ(app().root().core().member.USERN, "annad");
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusalLastOrFirst, ChangedDetailsTest, testing::Bool());
+
+/// The ordinary road there: sent again after the give-up, refused as a duplicate because the first
+/// post made the account, and sent a third time with another user name, before the first one's
+/// acceptance comes.
+TEST_F(RegistrationTest, AnAcceptanceThatComesAfterANewerRequestStillSettlesTheRegistration)
+{
+    startWithoutCard("0891112222");
+    fillDetails();
+    sendDetails();
+    seconds(30);
+    choose("Close");
+    sendDetails();
+    server.reply(1003, {{"ret", "0"}}, 1);
+    settle();
+    EXPECT_EQ(dialog().title, "Duplicated account");
+    choose("OK");
+    EXPECT_EQ(text(Details + "txt6"), "");
+    app().type(Details + "txt6", "annab");
+    sendDetails();
+    ASSERT_EQ(server.posted(1003).size(), 3);
+    EXPECT_EQ(server.lastPosted(1003)["usn"], "annab");
+    const qsizetype cardLoads = server.posted(3).size();
+
+    server.reply(1003, {{"ret", "1"}});
+    settle();
+    EXPECT_EQ(dialog().title, "Success!");
+    choose("OK");
+    EXPECT_FALSE(app().dialog()) << "no progress is left up";
+    server.reply(1003, {{"ret", "1"}});
+    settle();
+    seconds(30);
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(server.posted(3).size(), cardLoads + 1);
+    EXPECT_EQ(app().root().core().member.USERN, "annad");
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+}
+
 TEST_F(RegistrationTest, ATakenUserNameEmptiesOnlyThatInput)
 {
     server.answer(1003, {{"ret", "0"}});

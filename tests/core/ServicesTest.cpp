@@ -45,128 +45,60 @@ TEST_F(Services, TheDatePickerShowsBuddhistYearsAndAnswersInGregorianOnes)
     EXPECT_EQ(notes, "(2019-03-05 9:7)");
 }
 
-TEST_F(Services, AProgressDialogGivesUpAfterHalfAMinute)
-{
-    Waits waits(core().dialogs);
-    int gaveUp = 0;
-    const Waits::Ticket ticket = waits.DIALOG_LOADING([&](auto) { ++gaveUp; });
-    frames(1799);
-    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
-    EXPECT_EQ(gaveUp, 0);
-    frames(1);
-    EXPECT_EQ(dialog().title, "No reply from the server");
-    EXPECT_EQ(gaveUp, 1);
-    EXPECT_TRUE(waits.unanswered(ticket));
-    choose("Close");
-    EXPECT_FALSE(app().dialog());
-    // It came after all: its sender has the last word.
-    EXPECT_TRUE(waits.DIALOG_UNLOADING(ticket));
-    EXPECT_FALSE(waits.unanswered());
-    EXPECT_FALSE(waits.DIALOG_UNLOADING(ticket));
-}
-
 /// Two senders, each waiting for its own request.
 TEST_F(Services, EachReplyEndsOnlyItsOwnWait)
 {
-    Waits first(core().dialogs);
-    Waits second(core().dialogs);
-    const Waits::Ticket older = first.DIALOG_LOADING("Older", "");
+    Requests first(core().server, core().dialogs);
+    Requests second(core().server, core().dialogs);
+    const auto send = [](Requests& requests, CoreMode mode) {
+        requests.postCore({.verdict = {}}, mode, {}, {});
+    };
+    send(first, CoreMode::Redeem);
     frames(600);
-    const Waits::Ticket newer = second.DIALOG_LOADING("Newer", "");
-    EXPECT_EQ(dialog().title, "Newer");
+    send(second, CoreMode::Review);
+    net();
+    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
 
     // The older one's reply leaves the newer one's progress, patience and alert alone.
-    EXPECT_TRUE(first.DIALOG_UNLOADING(older));
-    EXPECT_EQ(dialog().title, "Newer");
+    server.reply(8001, {});
+    net();
+    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
     frames(1799);
-    EXPECT_EQ(dialog().title, "Newer");
+    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
     frames(1);
     EXPECT_EQ(dialog().title, "No reply from the server");
-    EXPECT_TRUE(second.unanswered(newer));
 
     // And the other way round: the newer one's reply, while the older one still waits, shows the
     // older one's progress again, and each gives up on its own time.
-    const Waits::Ticket third = first.DIALOG_LOADING("Third", "");
-    const Waits::Ticket fourth = second.DIALOG_LOADING("Fourth", "");
+    send(first, CoreMode::Redeem);
+    send(second, CoreMode::Review);
     frames(60);
-    EXPECT_TRUE(second.DIALOG_UNLOADING(fourth));
-    EXPECT_EQ(dialog().title, "Third");
-    frames(1740);
+    server.reply(2011, {}, 1);
+    net();
+    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
+    frames(1739);
+    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
+    frames(1);
     EXPECT_EQ(dialog().title, "No reply from the server");
 
     // With two alerts up, a late reply withdraws only its own wait's.
-    EXPECT_TRUE(second.DIALOG_UNLOADING(newer));
+    server.reply(2011, {});
+    net();
     EXPECT_EQ(dialog().title, "No reply from the server");
-    EXPECT_TRUE(first.unanswered(third));
-    EXPECT_FALSE(second.unanswered());
-    EXPECT_TRUE(first.DIALOG_UNLOADING(third));
+    server.reply(8001, {});
+    net();
     EXPECT_FALSE(app().dialog());
-}
-
-TEST_F(Services, AReplyThatCarriesNothingGivesUpAtOnce)
-{
-    Waits waits(core().dialogs);
-    const Waits::Ticket ticket = waits.DIALOG_LOADING();
-    waits.showNoReply(ticket);
-    EXPECT_EQ(dialog().title, "No reply from the server");
-    EXPECT_FALSE(waits.unanswered());
-    frames(3600);
-    choose("Close");
-    EXPECT_FALSE(app().dialog());
-}
-
-/// Two requests of one step, what each carried, and the replies in the order they come: which
-/// verdicts the sender hears.
-TEST_F(Services, OnlyARequestThatStillAnswersItsStepIsHeardAndOnlyOnce)
-{
-    struct Case
-    {
-        const char* road;
-        QString first, second;                  ///< what each carried
-        QList<std::pair<int, QString>> replies; ///< which request, and its `ret`
-        QStringList heard;
-    };
-    const Case cases[] = {
-        {"replaced, the older answers late", "A", "B", {{1, "1"}, {0, "1"}}, {"1:1"}},
-        {"replaced, the older answers first", "A", "B", {{0, "1"}, {1, "-1"}}, {"1:-1"}},
-        {"sent again, an acceptance settles", "A", "A", {{0, "1"}, {1, "-1"}}, {"0:1"}},
-        {"sent again, refusals do not", "A", "A", {{1, "-1"}, {0, "1"}}, {"1:-1", "0:1"}},
-        {"one step of its own each", "", "", {{1, "1"}, {0, "1"}}, {"1:1", "0:1"}},
-    };
-    for (const Case& road : cases) {
-        SCOPED_TRACE(road.road);
-        Requests requests(core().server, core().dialogs);
-        QStringList heard;
-        QList<Requests::Id> sent;
-        for (const QString& carried : {road.first, road.second}) {
-            const Requests::Step step{
-                .name = road.first.isEmpty() ? "" : "step",
-                .carried = carried,
-                .shown = Requests::Shown::Nothing,
-                .settles = [](const Form& reply) { return reply["ret"] == "1"; }};
-            sent += requests.postCore(
-                step, CoreMode::RegisterPhone, {}, [&](Requests::Id id, const Form& reply) {
-                    heard += QString("%1:%2").arg(sent.indexOf(id)).arg(reply["ret"]);
-                });
-        }
-        // The fake answers the oldest waiting post first, so the index shifts as they go.
-        int answered = 0;
-        for (const auto& [which, ret] : road.replies) {
-            server.reply(1002, {{"ret", ret}}, which > 0 && answered == 0 ? 1 : 0);
-            ++answered;
-            net();
-        }
-        EXPECT_EQ(heard, road.heard);
-        EXPECT_FALSE(requests.pending());
-    }
 }
 
 TEST_F(Services, AFailedPostOrAReplyThatCarriesNothingGivesUpOnce)
 {
     Requests requests(core().server, core().dialogs);
     int gaveUp = 0;
+    QStringList heard;
     const auto send = [&] {
-        return requests.postCore({}, CoreMode::Redeem, {}, {}, [&](auto) { ++gaveUp; });
+        return requests.postCore(
+            {}, CoreMode::Redeem, {}, [&](auto, const Form& reply) { heard += reply["ret"]; },
+            [&](auto) { ++gaveUp; });
     };
     send();
     server.fail(8001);
@@ -175,16 +107,79 @@ TEST_F(Services, AFailedPostOrAReplyThatCarriesNothingGivesUpOnce)
     EXPECT_EQ(gaveUp, 1);
     choose("Close");
 
-    const Requests::Id late = send();
-    frames(1800);
-    EXPECT_EQ(gaveUp, 2);
-    choose("Close");
-    EXPECT_TRUE(requests.pending(late));
-    server.reply(8001, {});
+    send();
+    server.reply(8001, {{"error", "busy"}});
     net();
-    EXPECT_FALSE(app().dialog());
     EXPECT_EQ(gaveUp, 2);
-    EXPECT_FALSE(requests.pending());
+    frames(3600);
+    choose("Close");
+    EXPECT_FALSE(app().dialog());
+
+    // Patience gives up, and a late reply still has the last word; what fails after it says
+    // nothing more, and leaves its alert to be read.
+    send();
+    frames(1799);
+    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
+    frames(1);
+    EXPECT_EQ(gaveUp, 3);
+    choose("Close");
+    send();
+    frames(1800);
+    EXPECT_EQ(gaveUp, 4);
+    server.reply(8001, {{"ret", "1"}});
+    server.fail(8001);
+    net();
+    EXPECT_EQ(heard, QStringList{"1"});
+    EXPECT_EQ(gaveUp, 4);
+    choose("Close");
+    EXPECT_FALSE(app().dialog());
+}
+
+/// What a request carries is what it posts, unless its sender says otherwise.
+TEST_F(Services, ARequestThatPostsSomethingElseTakesTheOlderOnesPlace)
+{
+    for (const bool sameFields : {false, true}) {
+        SCOPED_TRACE(sameFields ? "sent again" : "replaced");
+        Requests requests(core().server, core().dialogs);
+        QStringList heard;
+        for (const QString val : {"A", sameFields ? "A" : "B"}) {
+            requests.postCore({.name = "step", .shown = Requests::Shown::Nothing},
+                              CoreMode::RegisterPhone, {{"val", val}},
+                              [&heard, val](auto, const Form&) { heard += val; });
+        }
+        server.reply(1002, {{"ret", "1"}});
+        server.reply(1002, {{"ret", "1"}});
+        net();
+        EXPECT_EQ(heard, QStringList{sameFields ? "A" : "B"});
+    }
+}
+
+/// A member's end is one step: every sender's requests end with it, without a word, but for one
+/// that is heard always.
+TEST_F(Services, ANewVisitEndsTheRequestsOfTheLastOne)
+{
+    Requests requests(core().server, core().dialogs);
+    QStringList heard;
+    const auto send = [&](Requests::Shown shown, Server::Hearing hearing, const QString& note) {
+        requests.postCore(
+            {.shown = shown, .verdict = {}, .hearing = hearing}, CoreMode::Redeem, {{"val", note}},
+            [&heard, note](auto, const Form&) { heard += note; },
+            [&heard, note](auto) { heard += note + " gave up"; });
+    };
+    send(Requests::Shown::Progress, Server::Hearing::ThisVisit, "first");
+    frames(1800);
+    send(Requests::Shown::Progress, Server::Hearing::ThisVisit, "second");
+    send(Requests::Shown::Quietly, Server::Hearing::Always, "always");
+    core().server.beginVisit();
+    EXPECT_FALSE(app().dialog());
+    core().server.postCore(CoreMode::Card);
+    EXPECT_FALSE(server.lastPosted(3).has("val"));
+    for (int answered = 0; answered < 3; ++answered)
+        server.reply(8001, {});
+    net();
+    frames(1800);
+    EXPECT_FALSE(app().dialog());
+    EXPECT_EQ(heard, (QStringList{"first gave up", "always"}));
 }
 
 TEST_F(Services, APictureIsDownloadedOnceAndStoredAsPng)
