@@ -120,10 +120,24 @@ void Dialogs::showNewestProgress()
 
 std::unique_ptr<NativeView> Dialogs::noReplyAlert(Action closed)
 {
-    return alert(m_language.langshow("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ"),
-                 m_language.langshow("Your request may still have gone through. Please check "
-                                     "before you try again.|คำขอของคุณอาจสำเร็จแล้ว "
-                                     "กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง"),
+    return closableAlert("No reply from the server|ไม่ได้รับการตอบกลับจากระบบ",
+                         "Your request may still have gone through. Please check before you try "
+                         "again.|คำขอของคุณอาจสำเร็จแล้ว กรุณาตรวจสอบก่อนลองใหม่อีกครั้ง",
+                         std::move(closed));
+}
+
+std::unique_ptr<NativeView> Dialogs::notSentAlert(Action closed)
+{
+    return closableAlert("Not sent|ส่งไม่สำเร็จ",
+                         "Nothing was sent. Please check your connection and try again.|"
+                         "ยังไม่ได้ส่งคำขอ กรุณาตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง",
+                         std::move(closed));
+}
+
+std::unique_ptr<NativeView> Dialogs::closableAlert(const QString& title, const QString& message,
+                                                   Action closed)
+{
+    return alert(m_language.langshow(title), m_language.langshow(message),
                  m_language.langshow("Close|ปิด"), std::move(closed));
 }
 

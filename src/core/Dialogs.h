@@ -48,6 +48,8 @@ public:
     /// Says that the server did not answer, and that the request may have gone through all the
     /// same. It stands while its owner keeps it.
     [[nodiscard]] std::unique_ptr<NativeView> noReplyAlert(Action closed);
+    /// Says that nothing of the request went out, so that it can be sent again.
+    [[nodiscard]] std::unique_ptr<NativeView> notSentAlert(Action closed);
     /// The clock that patience is counted on.
     Ticker& ticker() const { return m_ticker; }
 
@@ -69,6 +71,9 @@ private:
     void run(const QString& entry, QStringList arguments) const;
 
     void showNewestProgress();
+    /// An alert with a close button; texts are pairs of English and Thai.
+    std::unique_ptr<NativeView> closableAlert(const QString& title, const QString& message,
+                                              Action closed);
 
     DialogService& m_service;
     const Operations& m_operations;

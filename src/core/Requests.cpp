@@ -52,7 +52,7 @@ void Requests::postCore(Id id, CoreMode mode, const Form& fields)
     apply(m_rule.sent(id, found->second.carried.value_or(carriedBy(mode, fields))));
     m_server.postCore(mode, fields,
                       m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
-                      m_life.guard([this, id](Http::Failure) { failed(id); }), hearing);
+                      m_life.guard([this, id](Http::Failure why) { failed(id, why); }), hearing);
 }
 
 Requests::Id Requests::postCore(Step step, CoreMode mode, const Form& fields, Counted counted,
@@ -70,13 +70,15 @@ void Requests::replied(Id id, const Form& reply)
         return;
     const Request& request = found->second;
     if (!request.verdict.isEmpty() && !reply.has(request.verdict))
-        return failed(id);
+        return failed(id, Http::Failure::Lost);
     apply(m_rule.replied(id, !request.settles || request.settles(reply)), reply);
 }
 
 /// No other reply will come.
-void Requests::failed(Id id)
+void Requests::failed(Id id, Http::Failure why)
 {
+    if (const auto found = m_requests.find(id); found != m_requests.end())
+        found->second.failure = why;
     apply(m_rule.failed(id));
 }
 
@@ -120,7 +122,7 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
         return fire(request.counted, id, reply);
     case StepRule::End::GaveUp:
         if (wait)
-            m_waits->giveUp(*wait);
+            m_waits->giveUp(*wait, request.failure == Http::Failure::Unsent);
         return fire(request.gaveUp, id);
     case StepRule::End::Unheard:
     case StepRule::End::Replaced:

@@ -88,10 +88,12 @@ private:
         Counted counted;
         GaveUp gaveUp;
         std::optional<Ticket> wait;
+        /// How its post failed, if it did.
+        Http::Failure failure = Http::Failure::Lost;
     };
 
     void replied(Id id, const Form& reply);
-    void failed(Id id);
+    void failed(Id id, Http::Failure why);
     void ranOutOfPatience(Id id);
     void apply(const StepRule::Endings& endings, const Form& reply = {});
     /// Every request leaves by this one road.

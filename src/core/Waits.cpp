@@ -53,14 +53,14 @@ void Requests::Waits::end(Ticket ticket)
     closeProgress(*wait);
 }
 
-void Requests::Waits::giveUp(Ticket ticket)
+void Requests::Waits::giveUp(Ticket ticket, bool unsent)
 {
     const auto found = m_waits.find(ticket);
     if (found == m_waits.end())
         return;
     Wait& wait = *found->second;
     if (wait.patience.running())
-        showGivingUp(wait, ticket);
+        showGivingUp(wait, ticket, unsent);
     over(ticket);
 }
 
@@ -91,21 +91,22 @@ void Requests::Waits::ranOut(Ticket ticket)
     fire(ranOut);
 }
 
-void Requests::Waits::showGivingUp(Wait& wait, Ticket ticket)
+void Requests::Waits::showGivingUp(Wait& wait, Ticket ticket, bool unsent)
 {
     wait.patience.stop();
     // The progress goes first, so that the alert lies over whatever shows in its place.
     closeProgress(wait);
     if (wait.shown != Shown::Progress)
         return;
-    wait.noReply = m_dialogs.noReplyAlert([this, ticket] {
+    const auto closed = [this, ticket] {
         const auto found = m_waits.find(ticket);
         if (found == m_waits.end())
             return;
         found->second->noReply.reset();
         if (found->second->over)
             m_waits.erase(found);
-    });
+    };
+    wait.noReply = unsent ? m_dialogs.notSentAlert(closed) : m_dialogs.noReplyAlert(closed);
 }
 
 void Requests::Waits::closeProgress(Wait& wait)

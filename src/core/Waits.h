@@ -25,7 +25,8 @@ public:
     /// comes late has the last word.
     void end(Ticket ticket);
     /// No reply will come: it gives up now unless it has, and is over once its alert is closed.
-    void giveUp(Ticket ticket);
+    /// The alert says so when nothing of the request went out.
+    void giveUp(Ticket ticket, bool unsent = false);
     /// It ends without a word; an alert that stands stays until it is closed.
     void over(Ticket ticket);
     /// Withdraws the alerts of the waits that are over: their member has gone.
@@ -35,7 +36,7 @@ private:
     struct Wait;
 
     void ranOut(Ticket ticket);
-    void showGivingUp(Wait& wait, Ticket ticket);
+    void showGivingUp(Wait& wait, Ticket ticket, bool unsent = false);
     void closeProgress(Wait& wait);
 
     Dialogs& m_dialogs;

@@ -221,6 +221,24 @@ TEST_F(CouponTest, OtherRepliesAreReportedAndReloadNothing)
     EXPECT_EQ(server.posted(8).size(), 1);
 }
 
+/// Offline, nothing goes out, and the member is told so, and may send it again.
+TEST_F(CouponTest, ARedemptionThatNeverLeftSaysSoAndMayBeSentAgain)
+{
+    open();
+    app().device({{"online", false}});
+    redeemFirst();
+    settle();
+    EXPECT_EQ(dialog().title, "Not sent");
+    EXPECT_EQ(dialog().message, "Nothing was sent. Please check your connection and try again.");
+    EXPECT_TRUE(server.posted(8001).isEmpty());
+    choose("Close");
+
+    app().device({{"online", true}});
+    redeemFirst();
+    EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
+    EXPECT_EQ(server.posted(8001).size(), 1);
+}
+
 TEST_F(CouponTest, TheQrCarriesTheMinuteAndClosingItReloads)
 {
     const auto digitsShown = [&] {
