@@ -91,6 +91,8 @@ void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
     Form fields{server.uid(), server.lang(), {"val", val}};
     fields.merge(m_device.hardware());
     fields.merge(m_device.locale());
+    // What the member asked for takes the step from the press on, though it may wait to go out:
+    // an earlier request's reply, for somebody else, is not heard meanwhile.
     const Requests::Id request = m_requests.begin(
         {.name = "signin",
          .carried = QString::number(int(mode)) + separator::Arrow + val,
