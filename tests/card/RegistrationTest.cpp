@@ -48,6 +48,16 @@ protected:
         choose("Register");
         settle();
     }
+
+    /// Sends her details, gives up on the reply, and closes the alert that says so.
+    void sendDetailsAndGiveUp()
+    {
+        startWithoutCard("0891112222");
+        fillDetails();
+        sendDetails();
+        seconds(30);
+        choose("Close");
+    }
 };
 
 TEST(RegistrationDetails, AreRefusedForTheFirstThingThatIsWrong)
@@ -197,11 +207,7 @@ class SentTwiceTest : public RegistrationTest, public testing::WithParamInterfac
 
 TEST_P(SentTwiceTest, AnAcceptanceSettlesTheRegistration)
 {
-    startWithoutCard("0891112222");
-    fillDetails();
-    sendDetails();
-    seconds(30);
-    choose("Close");
+    sendDetailsAndGiveUp();
     sendDetails();
     ASSERT_EQ(server.posted(1003).size(), 2);
     const qsizetype cardLoads = server.posted(3).size();
@@ -229,11 +235,7 @@ class ChangedDetailsTest : public RegistrationTest, public testing::WithParamInt
 TEST_P(ChangedDetailsTest, TheAccountTheServerMadeIsTheMembers)
 {
     const bool refusalFirst = GetParam();
-    startWithoutCard("0891112222");
-    fillDetails();
-    sendDetails();
-    seconds(30);
-    choose("Close");
+    sendDetailsAndGiveUp();
     app().type(Details + "txt6", "Anna B");
     sendDetails();
     ASSERT_EQ(server.posted(1003).size(), 2);
@@ -266,11 +268,7 @@ INSTANTIATE_TEST_SUITE_P(RefusalLastOrFirst, ChangedDetailsTest, testing::Bool()
 /// acceptance comes.
 TEST_F(RegistrationTest, AnAcceptanceThatComesAfterANewerRequestStillSettlesTheRegistration)
 {
-    startWithoutCard("0891112222");
-    fillDetails();
-    sendDetails();
-    seconds(30);
-    choose("Close");
+    sendDetailsAndGiveUp();
     sendDetails();
     server.reply(1003, {{"ret", "0"}}, 1);
     settle();
