@@ -87,6 +87,8 @@ std::vector<QByteArray> namesIn(int folder)
             close(reading);
         return names;
     }
+    // The copy shares the folder's place in its listing, which an earlier listing left at the end.
+    rewinddir(listing);
     while (const dirent* entry = readdir(listing)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
