@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 
 namespace tirvo {
 namespace {
@@ -25,8 +26,20 @@ constexpr double FullArt = 440;
 constexpr double LeastArt = 240;
 /// Beside the drawing: the note, the field and the button, from the note's top.
 constexpr double ColumnHeight = 552;
-/// The second step with its answers in two columns: the button's row ends the step.
+/// The tops of the second step's rows, from the step's top: five of answers and the button's, in
+/// one column as drawn in full; or in two columns, the button's row ending the right one.
+constexpr std::array<double, 6> OneColumn{304, 512, 720, 928, 1136, 1318};
+constexpr std::array<double, 6> TwoColumns{304, 512, 720, 304, 512, 720};
 constexpr double TwoColumnsHeight = 910;
+/// Where even two columns are too high, the heading takes one line and the rows close up: the
+/// first row's top under that heading, an answer's height, and the step less the two steps from
+/// row to row, which shrink from the full one down to the least that keeps a caption clear of the
+/// answer above it.
+constexpr double CompactFirstRow = 168;
+constexpr double AnswerHeight = 120;
+constexpr double CompactFrame = CompactFirstRow + AnswerHeight + Margin;
+constexpr double RowPitch = 208;
+constexpr double LeastRowPitch = 188;
 
 /// Where a step of that height stands in the room: where it is drawn, if it fits there; else
 /// raised as far as it must, but no higher than the margin under the top bar.
@@ -125,14 +138,28 @@ void CardRegistration::fitBetween(double top, double bottom)
                  {"columnTop", phone.columnTop}});
 
     // The second step rises, and where it still does not rest whole on a wide stage, its answers
-    // stand in two columns.
-    const bool twoColumns =
-        wideStage && stepTop(StepHeight, top, bottom) + StepHeight + Margin > bottom;
+    // stand in two columns; where even those do not, its heading takes one line and its rows close
+    // up as far as the room asks.
+    const auto restsWhole = [&](double height) {
+        return stepTop(height, top, bottom) + height + Margin <= bottom;
+    };
+    const bool twoColumns = wideStage && !restsWhole(StepHeight);
+    const bool compact = twoColumns && !restsWhole(TwoColumnsHeight);
+    std::array<double, 6> rows = twoColumns ? TwoColumns : OneColumn;
     m_detailsFit.height = twoColumns ? TwoColumnsHeight : StepHeight;
+    if (compact) {
+        const double room = bottom - Margin - std::min(0.0, top + Margin);
+        const double pitch = std::clamp((room - CompactFrame) / 2, LeastRowPitch, RowPitch);
+        for (int row = 0; row < 3; ++row)
+            rows[row] = rows[row + 3] = CompactFirstRow + row * pitch;
+        m_detailsFit.height = CompactFrame + 2 * pitch;
+    }
     m_detailsFit.top = stepTop(m_detailsFit.height, top, bottom);
     setAll(reg, {{"detailsTop", m_detailsFit.top},
                  {"detailsHeight", m_detailsFit.height},
-                 {"twoColumns", twoColumns}});
+                 {"twoColumns", twoColumns},
+                 {"compact", compact},
+                 {"rows", QVariantList(rows.begin(), rows.end())}});
 }
 
 double CardRegistration::fittedBy() const

@@ -248,12 +248,16 @@ TEST_P(Reach, TheRegistrationsSecondStepShowsItsButtonAtRest)
     m_visit.choose("Confirm");
     m_visit.holdAsMeant();
     m_visit.wait();
-    // A turned phone is lower between its bars than even the step's two columns, and scrolls.
-    const bool turned = GetParam().size.height() <= 1080;
-    for (const char* path :
-         {"card.reg.nameinfo.txt1", "card.reg.nameinfo.txt7", "card.reg.nameinfo.btn"})
-        EXPECT_TRUE(turned ? broughtIntoSight(path) : inSight(path));
-
+    // Every answer and the button rest whole between the bars. On a turned phone, where the step
+    // is fitted to the room, its panel keeps clear of the bars and the stage's edges as well; an
+    // upright one shows it as drawn.
+    for (const char* path : {"txt1", "txt2", "btnset1", "btnset2", "txt5", "txt6", "txt7", "btn"})
+        EXPECT_TRUE(inSight(QString("card.reg.nameinfo.") + path)) << "at rest";
+    const double margin = Margin * app().field("MUL").toDouble();
+    if (!upright()) {
+        EXPECT_TRUE(wholeIn("card.reg.nameinfo.darea",
+                            band().intersected(roomy()).adjusted(0, margin, 0, -margin)));
+    }
     m_visit.tap("card.reg.nameinfo.btn");
     ASSERT_TRUE(app().dialog());
     EXPECT_EQ(app().dialog()->title, "Please assign your username");

@@ -4,8 +4,9 @@ import Tirvo.Look
 
 // The two steps of the card registration. The second slides up over the first. The app fits both
 // to a low stage: the first rises under the top bar, its drawing gives up height, and on a wide
-// stage the field and the button move beside the drawing; the second rises, and on a wide stage
-// its answers stand in two columns.
+// stage the field and the button move beside the drawing; the second rises, on a wide stage its
+// answers stand in two columns, and on a low one as well its heading takes one line and its rows
+// close up.
 Clip {
     id: registration
 
@@ -19,6 +20,9 @@ Clip {
     property real detailsTop: 0
     property real detailsHeight: 1490
     property bool twoColumns: false
+    property bool compact: false
+    // The second step's rows, from its top: its answers by rows, from the first, and the button's.
+    property var rows: [304, 512, 720, 928, 1136, 1318]
 
     readonly property real artTop: 290
     readonly property real fullArt: 440
@@ -122,8 +126,6 @@ Clip {
         }
     }
 
-    // The second step's answers, in one column or in two: by rows, from the first.
-    readonly property var rowY: twoColumns ? [304, 512, 720, 304, 512, 720] : [304, 512, 720, 928, 1136, 1318]
     readonly property real leftX: twoColumns ? -870 : -420
     readonly property real rightX: twoColumns ? 30 : -420
 
@@ -138,20 +140,21 @@ Clip {
             action: Lang.pick("Register", "ลงทะเบียน")
             boxWidth: registration.twoColumns ? 1800 : 960
             boxHeight: registration.detailsHeight
+            compact: registration.compact
             actionX: registration.rightX
-            actionY: registration.rowY[5]
+            actionY: registration.rows[5]
 
             Typed {
                 name: "txt1"
                 x: registration.leftX
-                y: registration.rowY[0]
+                y: registration.rows[0]
                 width: 408
                 caption: Lang.pick("First name", "ชื่อ")
             }
             Typed {
                 name: "txt2"
                 x: registration.leftX + 432
-                y: registration.rowY[0]
+                y: registration.rows[0]
                 width: 408
                 caption: Lang.pick("Last name", "นามสกุล")
             }
@@ -159,7 +162,7 @@ Clip {
                 objectName: "btnset1"
                 name: "txt3"
                 x: registration.leftX
-                y: registration.rowY[1]
+                y: registration.rows[1]
                 caption: Lang.pick("Birthday", "วันเกิด")
                 icon: "cake"
             }
@@ -167,14 +170,14 @@ Clip {
                 objectName: "btnset2"
                 name: "txt4"
                 x: registration.leftX + 432
-                y: registration.rowY[1]
+                y: registration.rows[1]
                 caption: Lang.pick("Gender", "เพศ")
                 icon: "expand_more"
             }
             Typed {
                 name: "txt5"
                 x: registration.leftX
-                y: registration.rowY[2]
+                y: registration.rows[2]
                 caption: Lang.pick("Email", "อีเมล")
                 icon: "mail_outline"
                 hints: Qt.ImhEmailCharactersOnly
@@ -182,7 +185,7 @@ Clip {
             Typed {
                 name: "txt6"
                 x: registration.rightX
-                y: registration.rowY[3]
+                y: registration.rows[3]
                 caption: Lang.pick("Username", "ชื่อบัญชีผู้ใช้งาน")
                 icon: "person_outline"
                 hints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -190,7 +193,7 @@ Clip {
             Typed {
                 name: "txt7"
                 x: registration.rightX
-                y: registration.rowY[4]
+                y: registration.rows[4]
                 caption: Lang.pick("Password (at least 6 characters)", "รหัสผ่าน (อย่างน้อย 6 ตัวอักษร)")
                 icon: "lock_outline"
             }

@@ -14,6 +14,8 @@ Translated {
     property real boxHeight: 1490
     /// The middle of the heading, which stands above the button's column unless told otherwise.
     property real headX: 0
+    /// The heading on one line: the title at the left, the step and its marks at the right.
+    property bool compact: false
     property real actionX: -420
     property real actionY: 1318
 
@@ -31,30 +33,38 @@ Translated {
         }
         Label {
             id: heading
-            x: step.headX - 300
-            y: 40
-            width: 600
+            x: step.compact ? -step.boxWidth / 2 + 30 : step.headX - 300
+            y: step.compact ? 16 : 40
+            width: step.compact ? step.boxWidth / 2 : 600
             height: 90
             font.pixelSize: Theme.heading
             font.bold: true
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: step.compact ? Text.AlignLeft : Text.AlignHCenter
         }
         Label {
-            x: step.headX - width / 2
-            y: 122
+            x: step.compact ? marks.x - 32 - width : step.headX - width / 2
+            y: step.compact ? heading.y + (heading.height - height) / 2 : 122
             height: 54
             color: Theme.quiet
             font.pixelSize: Theme.detail
             text: Lang.pick("Step %1 of 2", "ขั้นตอนที่ %1 จาก 2").arg(step.number)
         }
-        Box { x: step.headX - 106; y: 194; width: 100; height: 10; radius: 5; color: Theme.accent }
-        Box {
-            x: step.headX + 6
-            y: 194
-            width: 100
+        Item {
+            id: marks
+
+            x: step.compact ? step.boxWidth / 2 - 30 - width : step.headX - 106
+            y: step.compact ? heading.y + (heading.height - height) / 2 : 194
+            width: 212
             height: 10
-            radius: 5
-            color: step.number === 2 ? Theme.accent : Theme.line
+
+            Box { width: 100; height: 10; radius: 5; color: Theme.accent }
+            Box {
+                x: 112
+                width: 100
+                height: 10
+                radius: 5
+                color: step.number === 2 ? Theme.accent : Theme.line
+            }
         }
         Pill { id: face; x: step.actionX; y: step.actionY; width: 840 }
     }
