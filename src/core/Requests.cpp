@@ -34,7 +34,8 @@ Requests::Id Requests::begin(Step step, Counted counted, GaveUp gaveUp)
                .hearing = step.hearing,
                .shown = step.shown,
                .counted = std::move(counted),
-               .gaveUp = std::move(gaveUp)};
+               .gaveUp = std::move(gaveUp),
+               .overheard = std::move(step.overheard)};
     if (step.shown != Shown::Nothing)
         request.wait = m_waits->start(step.shown, [this, id] { ranOutOfPatience(id); });
     if (request.carried)
@@ -124,6 +125,10 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
         if (wait)
             m_waits->giveUp(*wait, request.failure == Http::Failure::Unsent);
         return fire(request.gaveUp, id);
+    case StepRule::End::Overheard:
+        if (wait)
+            m_waits->over(*wait);
+        return fire(request.overheard, reply);
     case StepRule::End::Unheard:
     case StepRule::End::Replaced:
         if (wait)

@@ -57,6 +57,8 @@ StepRule::Endings StepRule::replied(Id id, bool settles)
     m_requests.erase(found);
     if (request.replaced && !settles)
         return {{id, End::Unheard}};
+    if (request.replaced && request.step.replaced == Replaced::Overheard)
+        return {{id, End::Overheard}};
     // The others end first: what the verdict opens next may send again.
     Endings endings;
     if (settles && !request.step.name.isEmpty())
@@ -107,7 +109,7 @@ std::optional<StepRule::End> StepRule::fateOf(const Request& other, bool older, 
     // The same, sent again.
     if (other.carried == carried)
         return std::nullopt;
-    return other.step.replaced == Replaced::UnlessAccepted ? End::Replaced : End::Unheard;
+    return other.step.replaced == Replaced::Unheard ? End::Unheard : End::Replaced;
 }
 
 /// Every other request of the step has had its answer.

@@ -50,6 +50,18 @@ protected:
         return left;
     }
 
+    /// Submits the form of that welcome button with a shopper's own details.
+    int submit(const QString& welcomeButton, const QString& who)
+    {
+        open(welcomeButton);
+        if (welcomeButton == "b1") {
+            logIn(who, "secret");
+            return 1001;
+        }
+        signUp(who == "anna" ? "0811111111" : "0899999999", who == "anna" ? "1111" : "2222");
+        return 1004;
+    }
+
     int pictureDownloads() const { return int(server.downloads.filter("AppProfile/PF-").size()); }
 
 private:
@@ -191,10 +203,13 @@ TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
     EXPECT_TRUE(onStage("account.loadshow")) << "the sign-up is still awaited";
     EXPECT_TRUE(server.posted(0).isEmpty());
 
+    // The server gave the phone to the log-in, which nobody heard: it is given back.
+    server.answer(2003, {{"ret", "1"}});
     server.reply(1004, Refusal);
     settle();
     EXPECT_TRUE(onStage("account.warn"));
     EXPECT_FALSE(view("account.loadshow").visible);
+    EXPECT_EQ(server.posted(2003).size(), 1);
 
     tap("account.b2");
     settle();
@@ -226,18 +241,6 @@ struct EarlierOne
 
 class EarlierOneTest : public SignInTest, public testing::WithParamInterface<EarlierOne>
 {
-protected:
-    /// Submits the form of that welcome button with a shopper's own details.
-    int submit(const QString& welcomeButton, const QString& who)
-    {
-        open(welcomeButton);
-        if (welcomeButton == "b1") {
-            logIn(who, "secret");
-            return 1001;
-        }
-        signUp(who == "anna" ? "0811111111" : "0899999999", who == "anna" ? "1111" : "2222");
-        return 1004;
-    }
 };
 
 TEST_P(EarlierOneTest, GoesOutOnlyOnceTheEarlierOneHasEnded)
@@ -272,6 +275,56 @@ INSTANTIATE_TEST_SUITE_P(Roads, EarlierOneTest,
                          testing::Values(EarlierOne{"b1", "b1", false},
                                          EarlierOne{"b2", "b2", true},
                                          EarlierOne{"b1", "b2", true}));
+
+/// The server took Anna's log-in, which nobody heard, and gave her the phone. Unless Niran's takes
+/// it from her, the phone is given back: the next start would show her card to whoever holds it.
+class UnheardAcceptanceTest : public SignInTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(UnheardAcceptanceTest, IsUndoneUnlessTheLaterOneLetsSomebodyIn)
+{
+    const bool refused = GetParam();
+    submit("b1", "anna");
+    tap("account.b2");
+    settle();
+    submit("b1", "niran");
+    seconds(3);
+    server.reply(1001, Welcome);
+    settle();
+    EXPECT_TRUE(server.posted(2003).isEmpty()) << "Niran's may still take the phone";
+    if (refused)
+        server.reply(1001, Refusal);
+    else
+        server.fail(1001);
+    settle();
+    EXPECT_EQ(server.posted(2003).size(), 1);
+    EXPECT_FALSE(onStage("card"));
+
+    server.reply(2003, {{"ret", "1"}});
+    settle();
+    server.forgetRequests();
+    server.answer(0, {{"mlist", "-1"}});
+    restart();
+    EXPECT_EQ(server.modes().first(), 0) << "nothing is owed once the server has answered";
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedOrFailed, UnheardAcceptanceTest, testing::Bool());
+
+TEST_F(SignInTest, AnUnheardAcceptanceStaysWhereTheLaterOneLetsSomebodyIn)
+{
+    submit("b1", "anna");
+    tap("account.b2");
+    settle();
+    submit("b1", "niran");
+    seconds(3);
+    server.reply(1001, Welcome);
+    settle();
+    server.reply(1001, Welcome);
+    seconds(3);
+    EXPECT_TRUE(onStage("card"));
+    EXPECT_TRUE(server.posted(2003).isEmpty());
+}
 
 TEST_F(SignInTest, EnterSubmitsOnlyTheOpenLoginForm)
 {

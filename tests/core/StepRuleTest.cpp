@@ -18,10 +18,12 @@ QString play(const QString& events, Replaced replaced, const QString& step = "st
     StepRule rule;
     QStringList heard;
     const auto note = [&](const StepRule::Endings& endings) {
-        static const std::map<StepRule::End, QString> words{{StepRule::End::Answered, "heard"},
-                                                            {StepRule::End::Unheard, "silent"},
-                                                            {StepRule::End::GaveUp, "gave up"},
-                                                            {StepRule::End::Replaced, "waits"}};
+        static const std::map<StepRule::End, QString> words{
+            {StepRule::End::Answered, "heard"},
+            {StepRule::End::Unheard, "silent"},
+            {StepRule::End::GaveUp, "gave up"},
+            {StepRule::End::Replaced, "waits"},
+            {StepRule::End::Overheard, "overheard"}};
         for (const auto& [id, end] : endings)
             heard += QString::number(id) + ' ' + words.at(end);
     };
@@ -63,6 +65,7 @@ TEST(StepRule, HearsOnlyARequestThatStillAnswersItsStepAndEndsEachOnce)
     };
     constexpr Replaced Unheard = Replaced::Unheard;
     constexpr Replaced UnlessAccepted = Replaced::UnlessAccepted;
+    constexpr Replaced Overheard = Replaced::Overheard;
     const Case cases[] = {
         {"replaced, the older answers late", Unheard, "A0 B1 +1 +0", "0 silent, 1 heard"},
         {"replaced, the older answers first", Unheard, "A0 B1 +0 -1", "0 silent, 1 heard"},
@@ -90,6 +93,10 @@ TEST(StepRule, HearsOnlyARequestThatStillAnswersItsStepAndEndsEachOnce)
          "0 silent, 1 heard"},
         {"asked for the same, the older answers for it", Unheard, "A0 ?A1 +0", "1 silent, 0 heard"},
         {"asked for the same, the older fails", Unheard, "A0 ?A1 x0 A1 +1", "0 silent, 1 heard"},
+        {"overheard: its acceptance settles nothing", Overheard, "A0 ?B1 +0 B1 -1",
+         "0 waits, 0 overheard, 1 heard"},
+        {"overheard: its refusal and failure say nothing", Overheard, "A0 B1 C2 -0 x1 +2",
+         "0 waits, 1 waits, 0 silent, 1 silent, 2 heard"},
     };
     for (const Case& road : cases)
         EXPECT_EQ(play(road.events, road.replaced), road.heard) << road.road;
