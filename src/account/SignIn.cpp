@@ -37,7 +37,6 @@ SignIn::SignIn(const ScreenKit& kit, Dialogs& dialogs, const DeviceFacts& device
                 return;
             const Awaited awaited = m_waiting->awaited;
             withdraw();
-            giveBackIfTaken();
             if (awaited == Awaited::LogOut)
                 form->logOutUnconfirmed();
             else
@@ -45,10 +44,7 @@ SignIn::SignIn(const ScreenKit& kit, Dialogs& dialogs, const DeviceFacts& device
         });
     }
     // Whoever holds the phone once the panel has gone did not ask to be let in.
-    panel.closed.add([this] {
-        withdraw();
-        giveBackIfTaken();
-    });
+    panel.closed.add([this] { withdraw(); });
 }
 
 void SignIn::LoginAccount(const QString& user, const QString& password)
@@ -60,11 +56,8 @@ void SignIn::LoginAccount(const QString& user, const QString& password)
 void SignIn::logincom(const Form& reply)
 {
     m_panel.login.forgetPassword();
-    if (isRefusal(reply)) {
-        giveBackIfTaken();
+    if (isRefusal(reply))
         return m_panel.login.refused();
-    }
-    m_phoneTaken = false;
 
     m_panel.close(CoverFrames);
     m_member.DISPLAYNAME = reply["disname"];
@@ -106,17 +99,8 @@ void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
          .carried = QString::number(int(mode)) + separator::Arrow + val,
          .shown = Requests::Shown::Nothing,
          .settles = [](auto& reply) { return !isRefusal(reply); },
-         .overheard =
-             [this](auto&) {
-                 m_phoneTaken = true;
-                 giveBackIfTaken();
-             }},
-        [replied](auto, const Form& reply) { replied(reply); },
-        [this, &form](auto) {
-            giveBackIfTaken();
-            form.noReply();
-        });
-    m_latest = request;
+         .overheard = [this](auto&) { giveBack(); }},
+        [replied](auto, const Form& reply) { replied(reply); }, [&form](auto) { form.noReply(); });
     afterLogOut(form, request, [this, request, mode, fields] {
         // The same, sent earlier, may have let the member in meanwhile.
         if (!m_requests.pending(request))
@@ -157,14 +141,11 @@ void SignIn::afterEarlierOnes(AccountForm& form, Requests::Id request, Action se
     }));
 }
 
-/// The server gave the phone to a log-in or sign-up that nobody heard. Unless a later one may
-/// still take the phone from it, the server is told of a log-out, as it would otherwise show that
-/// member's card to whoever starts the app next.
-void SignIn::giveBackIfTaken()
+/// The server gave the phone to a log-in or sign-up that nobody heard, as the member had asked
+/// for another since: it is told of a log-out at once, noted as owed, so that not even a restart
+/// lets the next start show that member's card. The newer request goes out after it.
+void SignIn::giveBack()
 {
-    if (!m_phoneTaken || m_requests.pending(m_latest))
-        return;
-    m_phoneTaken = false;
     if (m_owedLogOut.owe())
         m_owedLogOut.send({});
 }
@@ -178,11 +159,8 @@ void SignIn::withdraw()
 
 void SignIn::createaccom(const Form& reply, const QString& phone, const QString& nid)
 {
-    if (isRefusal(reply)) {
-        giveBackIfTaken();
+    if (isRefusal(reply))
         return m_panel.signUp.refused();
-    }
-    m_phoneTaken = false;
 
     m_panel.close(CoverFrames);
     m_member.DISPLAYNAME = m_member.Fdisplay = phone;

@@ -38,7 +38,7 @@ private:
     void afterEarlierOnes(AccountForm& form, Requests::Id request, Action send);
     /// Whatever waits to go out never will.
     void withdraw();
-    void giveBackIfTaken();
+    void giveBack();
     void returnToCard(const QStringList& staleCaches) const;
 
     ScreenKit m_kit;
@@ -59,10 +59,6 @@ private:
         Requests::Id request;
     };
     std::optional<Waiting> m_waiting;
-    /// The newest log-in or sign-up.
-    Requests::Id m_latest = 0;
-    /// The server has given the phone to one that was not heard.
-    bool m_phoneTaken = false;
     Lifetime m_afterLogOut;
 };
 

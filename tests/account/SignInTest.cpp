@@ -172,6 +172,7 @@ TEST_F(SignInTest, ASignUpReplyWithoutAVerdictIsNoReplyEither)
 
 TEST_F(SignInTest, AnEarlierSignUpsLateAcceptanceIsNotHeardAndTheLaterOneLetsTheMemberIn)
 {
+    server.answer(2003, {{"ret", "1"}});
     server.answer(0, memberConfig({{"usern", ""}}));
     open("b2");
     signUp("0811111111", "1111");
@@ -191,6 +192,8 @@ TEST_F(SignInTest, AnEarlierSignUpsLateAcceptanceIsNotHeardAndTheLaterOneLetsThe
 
 TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
 {
+    // What an unheard acceptance gave is given back each time.
+    server.answer(2003, {{"ret", "1"}});
     open("b1");
     logIn("mali", "secret");
     tap("account.b2");
@@ -203,13 +206,10 @@ TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
     EXPECT_TRUE(onStage("account.loadshow")) << "the sign-up is still awaited";
     EXPECT_TRUE(server.posted(0).isEmpty());
 
-    // The server gave the phone to the log-in, which nobody heard: it is given back.
-    server.answer(2003, {{"ret", "1"}});
     server.reply(1004, Refusal);
     settle();
     EXPECT_TRUE(onStage("account.warn"));
     EXPECT_FALSE(view("account.loadshow").visible);
-    EXPECT_EQ(server.posted(2003).size(), 1);
 
     tap("account.b2");
     settle();
@@ -223,6 +223,7 @@ TEST_F(SignInTest, OfALoginAndASignUpOnlyTheOneSentLastIsAnswered)
     seconds(3);
     EXPECT_EQ(server.posted(0).size(), 1);
     EXPECT_TRUE(onStage("card"));
+    EXPECT_EQ(server.modes().mid(0, 7), (QList{1001, 2003, 1004, 1001, 2003, 1001, 0}));
 }
 
 /// Two shoppers in turn on one phone. The server gives the phone to whichever log-in or sign-up
@@ -261,10 +262,11 @@ TEST_P(EarlierOneTest, GoesOutOnlyOnceTheEarlierOneHasEnded)
     EXPECT_EQ(server.modes(), QList{firstMode}) << "Niran waits for Anna's";
     EXPECT_TRUE(view("account.loadshow").visible);
 
+    server.answer(2003, {{"ret", "1"}});
     server.reply(firstMode, Welcome);
     settle();
-    EXPECT_FALSE(onStage("card")) << "hers is not heard";
-    EXPECT_EQ(server.modes(), (QList{firstMode, secondMode}));
+    EXPECT_FALSE(onStage("card")) << "hers is not heard, and the phone she was given is given back";
+    EXPECT_EQ(server.modes(), (QList{firstMode, 2003, secondMode}));
     server.reply(secondMode, Welcome);
     seconds(3);
     EXPECT_TRUE(onStage("card"));
@@ -276,15 +278,22 @@ INSTANTIATE_TEST_SUITE_P(Roads, EarlierOneTest,
                                          EarlierOne{"b2", "b2", true},
                                          EarlierOne{"b1", "b2", true}));
 
-/// The server took Anna's log-in, which nobody heard, and gave her the phone. Unless Niran's takes
-/// it from her, the phone is given back: the next start would show her card to whoever holds it.
-class UnheardAcceptanceTest : public SignInTest, public testing::WithParamInterface<bool>
+/// The server took Anna's log-in, which nobody heard, and gave her the phone: it is given back
+/// at once, before Niran's goes out, and even a restart in between does not leave it hers.
+enum class Then { NiranIsIn, NiranIsRefused, TheAppRestarts };
+
+void PrintTo(Then then, std::ostream* out)
+{
+    static const char* const Names[] = {"Niran is in", "Niran is refused", "the app restarts"};
+    *out << Names[int(then)];
+}
+
+class UnheardAcceptanceTest : public SignInTest, public testing::WithParamInterface<Then>
 {
 };
 
-TEST_P(UnheardAcceptanceTest, IsUndoneUnlessTheLaterOneLetsSomebodyIn)
+TEST_P(UnheardAcceptanceTest, GivesThePhoneBackBeforeTheLaterOneGoesOut)
 {
-    const bool refused = GetParam();
     submit("b1", "anna");
     tap("account.b2");
     settle();
@@ -292,39 +301,41 @@ TEST_P(UnheardAcceptanceTest, IsUndoneUnlessTheLaterOneLetsSomebodyIn)
     seconds(3);
     server.reply(1001, Welcome);
     settle();
-    EXPECT_TRUE(server.posted(2003).isEmpty()) << "Niran's may still take the phone";
-    if (refused)
-        server.reply(1001, Refusal);
-    else
-        server.fail(1001);
-    settle();
-    EXPECT_EQ(server.posted(2003).size(), 1);
+    EXPECT_EQ(server.modes(), (QList{1001, 2003}));
     EXPECT_FALSE(onStage("card"));
-
-    server.reply(2003, {{"ret", "1"}});
-    settle();
-    server.forgetRequests();
     server.answer(0, {{"mlist", "-1"}});
+
+    switch (GetParam()) {
+    case Then::TheAppRestarts:
+        server.forgetRequests();
+        restart();
+        EXPECT_EQ(server.modes().first(), 2003) << "it is owed";
+        return;
+    case Then::NiranIsIn:
+        server.reply(2003, {{"ret", "1"}});
+        settle();
+        server.answer(0, memberConfig());
+        server.reply(1001, Welcome);
+        seconds(3);
+        EXPECT_TRUE(onStage("card"));
+        break;
+    case Then::NiranIsRefused:
+        server.reply(2003, {{"ret", "1"}});
+        settle();
+        server.reply(1001, Refusal);
+        settle();
+        EXPECT_TRUE(onStage("account.warn"));
+        break;
+    }
+    EXPECT_EQ(server.modes().mid(0, 3), (QList{1001, 2003, 1001}));
+    server.forgetRequests();
     restart();
-    EXPECT_EQ(server.modes().first(), 0) << "nothing is owed once the server has answered";
+    EXPECT_EQ(server.modes().first(), 0) << "nothing is owed";
 }
 
-INSTANTIATE_TEST_SUITE_P(RefusedOrFailed, UnheardAcceptanceTest, testing::Bool());
-
-TEST_F(SignInTest, AnUnheardAcceptanceStaysWhereTheLaterOneLetsSomebodyIn)
-{
-    submit("b1", "anna");
-    tap("account.b2");
-    settle();
-    submit("b1", "niran");
-    seconds(3);
-    server.reply(1001, Welcome);
-    settle();
-    server.reply(1001, Welcome);
-    seconds(3);
-    EXPECT_TRUE(onStage("card"));
-    EXPECT_TRUE(server.posted(2003).isEmpty());
-}
+INSTANTIATE_TEST_SUITE_P(Roads, UnheardAcceptanceTest,
+                         testing::Values(Then::NiranIsIn, Then::NiranIsRefused,
+                                         Then::TheAppRestarts));
 
 TEST_F(SignInTest, EnterSubmitsOnlyTheOpenLoginForm)
 {
