@@ -51,9 +51,13 @@ void Requests::postCore(Id id, CoreMode mode, const Form& fields)
         return;
     const Server::Hearing hearing = found->second.hearing;
     apply(m_rule.sent(id, found->second.carried.value_or(carriedBy(mode, fields))));
-    m_server.postCore(mode, fields,
-                      m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
-                      m_life.guard([this, id](Http::Failure why) { failed(id, why); }), hearing);
+    Server::Recall recall = m_server.postCore(
+        mode, fields, m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
+        m_life.guard([this, id](Http::Failure why) { failed(id, why); }), hearing);
+    if (const auto sent = m_requests.find(id); sent != m_requests.end())
+        sent->second.recall = std::move(recall);
+    else
+        fire(recall);
 }
 
 Requests::Id Requests::postCore(Step step, CoreMode mode, const Form& fields, Counted counted,
@@ -116,6 +120,7 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
     // Out of the table first: what the verdict opens next may send again.
     const Request request = std::move(found->second);
     m_requests.erase(found);
+    fire(request.recall);
     switch (how) {
     case StepRule::End::Answered:
         if (wait)

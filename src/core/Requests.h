@@ -94,6 +94,8 @@ private:
         std::function<void(const Form&)> overheard;
         /// How its post failed, if it did.
         Http::Failure failure = Http::Failure::Lost;
+        /// Keeps its post from leaving, should it still wait to go out when it ends.
+        Server::Recall recall;
     };
 
     void replied(Id id, const Form& reply);
