@@ -29,7 +29,7 @@ DeviceRegistration::DeviceRegistration(const ScreenKit& kit, const DeviceFacts& 
 {
     handshake.recognised.add([this] { AccountUpdate(false); });
     handshake.restored.add([this] { PFSHOWOFFLINE(); });
-    member.loggedOut.add([this] { delaypf.stop(); });
+    kit.server.visitBegun.add([this] { delaypf.stop(); });
     kit.operations.add("AccountUpdate",
                        [this](const QString& withPicture) { AccountUpdate(withPicture == "1"); });
 }

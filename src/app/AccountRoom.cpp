@@ -36,15 +36,12 @@ void AccountRoom::wirePictures(CoreRoom& core)
     });
     core.handshake.recognised.add([this] { pictures.reloadOutdated(); });
     core.handshake.restored.add([this] { pictures.REMOVEPFLOAD(); });
-    core.handshake.memberReplaced.add([this] {
-        pictures.forget();
-        pictures.PFLoad();
-    });
+    core.handshake.picturesDue.add([this] { pictures.PFLoad(); });
     core.layout.barsPlaced.add([this] {
         viewer.layOut();
         sideMenu.layOut();
     });
-    core.member.loggedOut.add([this] {
+    core.server.visitBegun.add([this] {
         sideMenu.forget();
         viewer.VIOff();
         profile.forget();
@@ -61,7 +58,7 @@ void AccountRoom::wireEntry(CoreRoom& core)
         account.layOut();
         consent.layOut();
     });
-    core.member.loggedOut.add([&core] { core.locator.LOCSTOP(); });
+    core.server.visitBegun.add([&core] { core.locator.LOCSTOP(); });
 }
 
 } // namespace tirvo

@@ -361,7 +361,7 @@ TEST_F(RegistrationTest, TakesWhatTheServerKnowsButNeverPassesItOnToTheNextMembe
     EXPECT_EQ(server.lastPosted(1003)["adr"], "9 Hill Road");
 
     Member& member = app().root().core().member;
-    member.loggedOut.notify();
+    app().root().core().server.beginVisit();
     member.take({{"phone", "0893334444"}});
     app().call("CARDINI");
     settle();
