@@ -167,14 +167,12 @@ public:
     /// From now on the phone is somebody else's, and this is the one place where a member's visit
     /// ends: whatever has been asked for so far is dropped when it arrives, the shared form is
     /// emptied, so that nothing of one member's requests goes out with the next member's, and
-    /// every sender ends its requests (`visitBegun`).
+    /// `visitBegun` is told.
     void beginVisit();
+    /// The one signal of a member's end: every holder of a member's state lets go of it here, and
+    /// every sender ends its requests.
     Listeners<> visitBegun;
-    /// Whether every core post that changes something and every upload has ended, by its answer,
-    /// its failure or its time, including those noted before the start. Until then the server may
-    /// still book one of them on whoever has the phone.
-    bool nothingOnItsWay() const { return m_ledger.clear(); }
-    /// What the newest log-in or sign-up that waits to go out waits for; nothing when none waits.
+    /// What a log-in or a sign-up that waits to go out waits for now; nothing when none waits.
     std::optional<Awaited> awaited() const;
     /// Makes a callback share that fate.
     template <typename Callback>
