@@ -33,7 +33,7 @@ SignIn::SignIn(const ScreenKit& kit, Dialogs& dialogs, const DeviceFacts& device
         // Past its patience, a post that has not gone out yet never will, and the form says why.
         form->gaveUp.add([this, form] {
             const std::optional<Server::Awaited> awaited = m_kit.server.awaited();
-            if (!awaited || !m_request || !m_requests.pending(*m_request))
+            if (!awaited || !m_request)
                 return;
             withdraw();
             if (*awaited == Server::Awaited::LogOut)
@@ -103,10 +103,11 @@ void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
         [&form](auto) { form.noReply(); });
 }
 
-/// Whatever waits to go out never will.
+/// Whatever waits to go out never will. One that has gone out is left to the step's rule.
 void SignIn::withdraw()
 {
-    if (const std::optional<Requests::Id> request = std::exchange(m_request, std::nullopt))
+    const std::optional<Requests::Id> request = std::exchange(m_request, std::nullopt);
+    if (request && m_kit.server.awaited())
         m_requests.withdraw(*request);
 }
 

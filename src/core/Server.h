@@ -108,15 +108,38 @@ constexpr Changes changesOf(Endpoint endpoint)
 enum class HandOver { None, ToMember, ToNobody };
 constexpr HandOver handOverOf(CoreMode mode)
 {
+    using enum CoreMode;
     switch (mode) {
-    case CoreMode::Login:
-    case CoreMode::SignUp:
+    case Login:
+    case SignUp:
         return HandOver::ToMember;
-    case CoreMode::Logout:
+    case Logout:
         return HandOver::ToNobody;
-    default:
+    case Configuration:
+    case Card:
+    case Orders:
+    case Staff:
+    case Coupons:
+    case Badges:
+    case Feed:
+    case Profile:
+    case Stores:
+    case RegisterPhone:
+    case RegisterDetails:
+    case Receipt:
+    case Code:
+    case WebLink:
+    case RemovePicture:
+    case RemoveBackground:
+    case Review:
+    case Consent:
+    case CollectStamp:
+    case SendOrder:
+    case PickupBranches:
+    case Redeem:
         return HandOver::None;
     }
+    return HandOver::None;
 }
 
 /// The chain's server. Every request goes out once, and one that fails runs no reply handler, only
