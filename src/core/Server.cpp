@@ -107,28 +107,20 @@ void Server::release(HeldId id)
     m_held.erase(found);
     if (handOverOf(post.mode) == HandOver::ToMember)
         return handOver(post);
-    ++m_logOutsAway;
-    const auto left = [this] { --m_logOutsAway; };
-    sendCore({post.mode, post.fields,
-              [replied = post.replied, left](const Form& reply) {
-                  left();
-                  fire(replied, reply);
-              },
-              [failed = post.failed, left](Http::Failure why) {
-                  left();
-                  fire(failed, why);
-              },
-              post.hearing});
+    sendCore(post);
 }
 
 std::optional<Server::Awaited> Server::awaited() const
 {
-    const bool handOverHeld = std::ranges::any_of(m_held, [](const auto& held) {
-        return handOverOf(held.second.mode) == HandOver::ToMember;
-    });
-    if (!handOverHeld)
+    const auto held = [this](HandOver to) {
+        return std::ranges::any_of(
+            m_held, [to](const auto& post) { return handOverOf(post.second.mode) == to; });
+    };
+    if (!held(HandOver::ToMember))
         return std::nullopt;
-    if (m_logOutsAway > 0 || m_ledger.clear())
+    // Once the ledger is clear, only the log-out is left; while it is out, it is the one awaited.
+    const bool logOutOut = m_owed && m_owed->onItsWay() && !held(HandOver::ToNobody);
+    if (logOutOut || m_ledger.clear())
         return Awaited::LogOut;
     return Awaited::EarlierOnes;
 }

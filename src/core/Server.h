@@ -248,7 +248,6 @@ private:
     OwedLogOut* m_owed = nullptr;
     std::map<HeldId, Held> m_held;
     HeldId m_holds = 0;
-    int m_logOutsAway = 0;
     Lifetime m_life; ///< for what is heard always, which still ends with the server
 };
 
