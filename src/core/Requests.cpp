@@ -88,9 +88,8 @@ void Requests::ranOutOfPatience(Id id)
     const auto found = m_requests.find(id);
     if (found == m_requests.end())
         return;
-    // A quiet wait has told the member nothing, so it still gives up when no reply will come.
-    if (found->second.shown == Shown::Quietly || m_rule.ranOutOfPatience(id))
-        fire(found->second.gaveUp, id);
+    if (m_rule.ranOutOfPatience(id))
+        fire(found->second.gaveUp, id, NoVerdict::Patience);
 }
 
 void Requests::apply(const StepRule::Endings& endings, const Form& reply)
@@ -124,7 +123,8 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
     case StepRule::End::GaveUp:
         if (wait)
             m_waits->giveUp(*wait, request.failure == Http::Failure::Unsent);
-        return fire(request.gaveUp, id);
+        return fire(request.gaveUp, id,
+                    request.failure == Http::Failure::Unsent ? NoVerdict::Unsent : NoVerdict::Lost);
     case StepRule::End::Overheard:
         if (wait)
             m_waits->over(*wait);

@@ -55,9 +55,20 @@ public:
 
     /// Runs for the reply that counts.
     using Counted = std::function<void(Id, const Form&)>;
-    /// Runs when patience runs out, when the reply carries nothing or when the post fails. A reply
-    /// may still come after patience has run out, and then counts as any other.
-    using GaveUp = std::function<void(Id)>;
+    /// How a request stands that has had no verdict, so that its sender need not guess.
+    enum class NoVerdict {
+        /// Its patience has run out, but it is still on its way: a reply may yet come, and then
+        /// counts as any other.
+        Patience,
+        /// No reply will come, and any of it may have reached the server: it failed, or its reply
+        /// carried nothing. What it asked for may have been done.
+        Lost,
+        /// No reply will come, and nothing of it went out: as if it had never been asked for.
+        Unsent,
+    };
+    /// Runs when patience runs out, and again when no reply will come (the reply carried nothing,
+    /// or the post failed), unless a newer request of the step answers for it.
+    using GaveUp = std::function<void(Id, NoVerdict)>;
 
     Requests(Server& server, Dialogs& dialogs);
     ~Requests();
@@ -70,8 +81,7 @@ public:
     /// Both at once.
     Id postCore(Step step, CoreMode mode, const Form& fields, Counted counted, GaveUp gaveUp = {});
 
-    /// Whether it has had no verdict yet: so false in `GaveUp` for a request that has ended
-    /// without one, and true for one whose patience has run out.
+    /// Whether it has had no verdict yet.
     bool pending(Id id) const { return m_requests.contains(id); }
     /// Ends it without a word, whatever comes: its reply will not count.
     void withdraw(Id id) { apply(m_rule.withdraw(id)); }

@@ -82,7 +82,7 @@ void OrderSender::SHIPPAYDO()
     // so, whether to try again is for the member to decide.
     const Requests::Id order = m_requests.begin(
         {.verdict = {}}, [this](auto order, const Form& reply) { SHIPPAYDOAFTER(reply, order); },
-        [this](auto order) { gaveUp(order); });
+        [this](auto order, auto) { gaveUp(order); });
     m_newest = order;
     m_unanswered += SentOrder{order};
     m_cart.claim(order);
