@@ -80,6 +80,10 @@ public:
     void postCore(Id id, CoreMode mode, const Form& fields);
     /// Both at once.
     Id postCore(Step step, CoreMode mode, const Form& fields, Counted counted, GaveUp gaveUp = {});
+    /// Starts a request that uploads the file with the fields, and sends it. What it carries is,
+    /// by default, the fields and the file's path.
+    Id upload(Step step, const Form& fields, const QString& filePath, Counted counted,
+              GaveUp gaveUp = {});
 
     /// Whether it has had no verdict yet.
     bool pending(Id id) const { return m_requests.contains(id); }
@@ -106,6 +110,9 @@ private:
         Http::Failure failure = Http::Failure::Lost;
     };
 
+    /// How a request goes out, with the handlers of its reply and of its failure.
+    using Post = std::function<void(Http::Replied, Http::Failed, Server::Hearing)>;
+    void send(Id id, const QString& carried, const Post& post);
     void replied(Id id, const Form& reply);
     void failed(Id id, Http::Failure why);
     void ranOutOfPatience(Id id);
