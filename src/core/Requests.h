@@ -13,9 +13,10 @@ class Dialogs;
 /// The requests of one sender, each from its post to its verdict. A request answers a step of
 /// what the member is doing, and its reply counts by the `StepRule`: not when a newer request of
 /// the step carries something else, not when an acceptance has settled the step already, and only
-/// once. A reply that carries nothing and a post that fails end it as patience does, by giving up,
-/// and a request gives up once. Its wait is its own, and its answer is heard only by the member it
-/// was sent for: a new visit ends it without a word, unless it is heard always.
+/// once. A reply that carries nothing and a post that fails end it by giving up, and the sender
+/// hears whether any of it went out; its patience gives up too, once, while it stays on its way.
+/// Its wait is its own, and its answer is heard only by the member it was sent for: a new visit
+/// ends it without a word, unless it is heard always.
 class Requests
 {
 public:
@@ -24,8 +25,7 @@ public:
     /// What the member sees while it is on its way.
     enum class Shown {
         Progress, ///< "In progress", then the no-reply alert when patience runs out
-        /// Nothing, with patience: the sender says what it likes when it runs out, and hears too
-        /// when the post fails after that, for the member has not been told.
+        /// Nothing, with patience: the sender says what it likes when it runs out.
         Quietly,
         Nothing, ///< nothing, and no patience: the sender waits in its own way
     };
