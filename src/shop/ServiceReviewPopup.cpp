@@ -115,17 +115,18 @@ void ServiceReviewPopup::cdo()
 
     m_sentIn = m_showing;
     // The reply is not read: its arrival is the thanks.
-    m_requests.postCore({.verdict = {}}, CoreMode::Review,
-                        {m_server.uid(),
-                         {"bill", SlipBILL},
-                         {"cid", SlipCID},
-                         {"star", QString::number(Star)},
-                         {"cm", m_comment.text()}},
-                        [this, bill = SlipBILL](auto, auto&) { ReviewCom(bill); },
-                        [this, showing = m_showing](auto, Requests::NoVerdict how) {
-                            if (how == Requests::NoVerdict::Unsent && m_sentIn == showing)
-                                m_sentIn = -1;
-                        });
+    m_requests.postCore(
+        {.verdict = {}}, CoreMode::Review,
+        {m_server.uid(),
+         {"bill", SlipBILL},
+         {"cid", SlipCID},
+         {"star", QString::number(Star)},
+         {"cm", m_comment.text()}},
+        [this, bill = SlipBILL](auto, auto&) { ReviewCom(bill); },
+        [this, showing = m_showing](auto, Requests::NoVerdict how) {
+            if (how == Requests::NoVerdict::Unsent && m_sentIn == showing)
+                m_sentIn = -1;
+        });
 }
 
 void ServiceReviewPopup::ReviewCom(const QString& bill)

@@ -30,8 +30,8 @@ void StampCard::Slot::light(bool lit) const
     st.setAlpha(lit ? 1 : UnlitAlpha);
 }
 
-StampCard::StampCard(const ScreenKit& kit, const Clip& screen, Pictures& pictures,
-                     Dialogs& dialogs, const Clock& clock, AwardPopup& award)
+StampCard::StampCard(const ScreenKit& kit, const Clip& screen, Pictures& pictures, Dialogs& dialogs,
+                     const Clock& clock, AwardPopup& award)
     : m_kit(kit), m_pictures(pictures), m_clock(clock), m_award(award), bg(screen["bg"]),
       m_awardOnButton(screen["stamp.sts7.imgplace"]), m_buttons(kit.stage.input(), kit.haptics),
       m_requests(kit.server, dialogs)

@@ -155,8 +155,8 @@ Http::Close NetworkHttp::post(const QString& url, const Form& form, Replied repl
 Http::Close NetworkHttp::upload(const QString& url, const Form& form, const QString& partName,
                                 const QString& filePath, Replied replied, Failed failed)
 {
-    const Ended ended = [replied = std::move(replied), failed = std::move(failed)](
-                            const auto& body, Failure failure) {
+    const Ended ended = [replied = std::move(replied),
+                         failed = std::move(failed)](const auto& body, Failure failure) {
         if (!body)
             return fire(failed, failure);
         fire(replied, isPage(*body) ? Form() : Form::decode(*body).value_or(Form()));
