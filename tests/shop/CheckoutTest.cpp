@@ -246,7 +246,7 @@ TEST_F(CheckoutTest, AfterNoReplyTheMemberIsToldBeforeTheOrderGoesOutAgain)
 }
 
 /// Only an order that may have reached the server can be ordered twice.
-TEST_F(CheckoutTest, AnOrderThatNeverLeftIsSentAgainAsAtTheFirstPress)
+TEST_F(CheckoutTest, AnOrderThatNeverLeftIsSentAgainWithoutAsking)
 {
     checkOut();
     chooseDeliveryByWallet();
