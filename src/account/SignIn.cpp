@@ -100,7 +100,7 @@ void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
          .shown = Requests::Shown::Nothing,
          .settles = [](auto& reply) { return !isRefusal(reply); }},
         mode, fields, [replied](auto, const Form& reply) { replied(reply); },
-        [&form](auto) { form.noReply(); });
+        [&form](auto, auto) { form.noReply(); });
 }
 
 /// Whatever waits to go out never will. One that has gone out is left to the step's rule.

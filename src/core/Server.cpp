@@ -125,6 +125,13 @@ std::optional<Server::Awaited> Server::awaited() const
     return Awaited::EarlierOnes;
 }
 
+Server::Send Server::posting(const QString& endpoint, const Form& form)
+{
+    return [this, endpoint, form](Http::Replied replied, Http::Failed failed) {
+        return m_http.post(url(endpoint), form, std::move(replied), std::move(failed));
+    };
+}
+
 void Server::sendCore(const Held& post)
 {
     this->post(Endpoint::Core, fill(post), post.replied, post.failed, post.hearing);
@@ -157,7 +164,7 @@ void Server::post(Endpoint endpoint, const Form& form, Http::Replied replied, Ht
         return;
     }
     // What is heard always has no visit to be heard in after its life.
-    postNoted(pathOf(endpoint), form,
+    sendNoted(posting(pathOf(endpoint), form),
               {std::move(onReply), std::move(onFailure), hearing == Hearing::Always});
 }
 
@@ -177,7 +184,7 @@ void Server::handOver(const Held& post)
     // The password's digest does not travel on with later posts.
     if (post.mode == CoreMode::Login)
         forget("val");
-    postNoted(pathOf(Endpoint::Core), form,
+    sendNoted(posting(pathOf(Endpoint::Core), form),
               {[this, onReply, noted, val](const Form& reply) {
                    onReply(reply);
                    const std::optional<bool> accepted =
@@ -217,53 +224,45 @@ void Server::giveBack()
         m_owed->send({});
 }
 
-void Server::postNoted(const QString& endpoint, const Form& form, Ends ends)
+void Server::upload(const Form& form, const QString& filePath, Http::Replied replied,
+                    Http::Failed failed, Hearing hearing)
 {
-    // It ends for the ledger even when nobody hears its answer any more.
-    const auto send = [this, endpoint, form, ends](const std::shared_ptr<Away>& away) {
-        return m_http.post(url(endpoint), form,
-                           m_life.guard([this, away, replied = ends.replied](const Form& reply) {
-                               if (away->closed)
-                                   return;
-                               fire(replied, reply);
-                               m_ledger.leave(away->entry);
-                           }),
-                           m_life.guard([this, away, failed = ends.failed](Http::Failure why) {
-                               if (away->closed)
-                                   return;
-                               fire(failed, why);
-                               m_ledger.leave(away->entry);
-                           }));
-    };
+    const Lifetime& heard = hearing == Hearing::Always ? m_life : m_visit;
+    auto onReply =
+        heard.guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); });
+    auto onFailure =
+        heard.guard([failed = std::move(failed)](Http::Failure why) { fire(failed, why); });
     sendNoted(
-        send, [failed = ends.failed] { fire(failed, Http::Failure::Lost); }, ends.closedByItsLife);
+        [this, form, filePath](Http::Replied answered, Http::Failed failed) {
+            return m_http.upload(url(pathOf(Endpoint::Upload)), form, "file", filePath,
+                                 std::move(answered), std::move(failed));
+        },
+        {std::move(onReply), std::move(onFailure), hearing == Hearing::Always});
 }
 
-void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)
-{
-    const auto heard =
-        guard([uploaded = std::move(uploaded)](bool delivered) { fire(uploaded, delivered); });
-    const auto send = [this, form, filePath, heard](const std::shared_ptr<Away>& away) {
-        return m_http.upload(url(pathOf(Endpoint::Upload)), form, "file", filePath,
-                             m_life.guard([this, away, heard](bool delivered) {
-                                 heard(delivered);
-                                 m_ledger.leave(away->entry);
-                             }));
-    };
-    sendNoted(send, {}, false);
-}
-
-void Server::sendNoted(const Send& send, Action expired, bool closedByItsLife)
+void Server::sendNoted(const Send& send, const Ends& ends)
 {
     const auto away = std::make_shared<Away>();
-    away->entry = m_ledger.enter([away, closedByItsLife, expired = std::move(expired)] {
-        if (!closedByItsLife)
+    away->entry = m_ledger.enter([away, ends] {
+        if (!ends.closedByItsLife)
             return;
         away->closed = true;
         fire(away->close);
-        fire(expired);
+        fire(ends.failed, Http::Failure::Lost);
     });
-    away->close = send(away);
+    // It ends for the ledger even when nobody hears its answer any more.
+    away->close = send(m_life.guard([this, away, replied = ends.replied](const Form& reply) {
+        if (away->closed)
+            return;
+        fire(replied, reply);
+        m_ledger.leave(away->entry);
+    }),
+                       m_life.guard([this, away, failed = ends.failed](Http::Failure why) {
+                           if (away->closed)
+                               return;
+                           fire(failed, why);
+                           m_ledger.leave(away->entry);
+                       }));
 }
 
 void Server::beginVisit()

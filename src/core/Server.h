@@ -183,7 +183,9 @@ public:
 
     void post(Endpoint endpoint, const Form& form, Http::Replied replied = {},
               Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
-    void upload(const Form& form, const QString& filePath, Http::Uploaded uploaded);
+    /// A picture, as a multipart post. It changes something, as a core post of such a mode does.
+    void upload(const Form& form, const QString& filePath, Http::Replied replied = {},
+                Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
     void download(const QString& url, Http::Downloaded downloaded);
     QString url(const QString& path) const { return SERVERPATH + path; }
 
@@ -215,7 +217,8 @@ private:
         bool closedByItsLife = false;
     };
     struct Away;
-    using Send = std::function<Http::Close(const std::shared_ptr<Away>&)>;
+    /// Sends a post, or an upload, with the handlers of its end.
+    using Send = std::function<Http::Close(Http::Replied, Http::Failed)>;
     struct Held
     {
         CoreMode mode;
@@ -229,8 +232,9 @@ private:
     void sendCore(const Held& post);
     /// Sets the post's fields on the shared form, which it gives.
     const Form& fill(const Held& post);
-    void postNoted(const QString& endpoint, const Form& form, Ends ends);
-    void sendNoted(const Send& send, Action expired, bool closedByItsLife);
+    Send posting(const QString& endpoint, const Form& form);
+    /// Notes it in the ledger, and sends it.
+    void sendNoted(const Send& send, const Ends& ends);
     void hold(HeldId id);
     void release(HeldId id);
     void handOver(const Held& post);
