@@ -171,7 +171,8 @@ public:
 
     /// Sets `mode`, `uid`, `lang` and the fields on the one shared form and posts all of it: these
     /// first, in their order, and then what earlier requests have set, which goes out again. A post
-    /// that hands the phone over does so only once it goes out.
+    /// that hands the phone over is held until it may go out, and is set on the form only then;
+    /// recalled meanwhile, it never leaves.
     Recall postCore(CoreMode mode, const Form& fields = {}, Http::Replied replied = {},
                     Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
     /// Takes a field off the shared form.
