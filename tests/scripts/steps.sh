@@ -22,8 +22,9 @@ cp "$root/scripts/common.sh" scripts/
 printf '#!/usr/bin/env bash\necho "Format: 0 of 0 files; lint: 0 of 0 sources."\n' >scripts/lint
 # cmake says what it was asked, in the order asked, and stops where HOLD names a pair of pipes:
 # it tells HOLD.in that it is there and goes on once HOLD.out is written.
+# Started by bash itself, so that their processes are called by their names.
 cat >tools/cmake <<'EOF'
-#!/usr/bin/env bash
+#!/bin/bash
 echo "${WHO:-} cmake $*" >>"$CALLS"
 if [[ $1 == --build ]]; then
     [[ -z ${HOLD:-} ]] || { echo in >"$HOLD.in"; read -r <"$HOLD.out"; }
@@ -33,13 +34,15 @@ fi
 EOF
 # ctest passes, and where LEAVE names a pipe, leaves a process behind that waits on it.
 cat >tools/ctest <<'EOF'
-#!/usr/bin/env bash
+#!/bin/bash
 [[ -z ${LEAVE:-} ]] || { read -r <"$LEAVE" & }
 echo "100% tests passed, 0 tests failed out of 1"
 EOF
 printf '#!/usr/bin/env bash\necho "The app ran."\n' >build/tirvo
 chmod +x scripts/lint tools/* build/tirvo
-export PATH=$copy/tools:$PATH CALLS=$copy/calls TIRVO_SERVER=http://127.0.0.1:1
+mkdir tmp
+# What a killed script leaves in the temporary folder goes with the copy.
+export PATH=$copy/tools:$PATH CALLS=$copy/calls TIRVO_SERVER=http://127.0.0.1:1 TMPDIR=$copy/tmp
 export QT_QPA_PLATFORM=offscreen
 : >calls
 mkfifo hold.in hold.out said
@@ -105,18 +108,46 @@ run-beside-check)
     ;;
 
 leftover)
-    # A process that a step leaves running does not keep the build for itself.
+    # A process that a step leaves running keeps the build until it ends, and the next script says
+    # what it waits for.
     mkfifo leftover
     LEAVE=$copy/leftover ./check >first.out 2>&1 || fail "./check failed: $(cat first.out)"
+    first=$(sed -nE 's/^.*\(process ([0-9]+)\)$/\1/p' build/.lock)
     ./run >said 2>&1 &
+    second=$!
     exec {said}<said
     read -r -u "$said" line || true
-    [[ $line != Waiting* ]] || fail "./run waited for what ./check left behind: \"$line\""
-    { echo "$line" && cat <&"$said"; } >second.out
-    wait "$!" || fail "./run failed: $(cat second.out)"
+    [[ $line =~ ^"Waiting for what the tests step of ./check (process $first) left running, which is using build/: ctest (process "[0-9]+")."$ ]] ||
+        fail "./run said \"$line\" first."
+    until in_flock "$second"; do :; done
     echo out >leftover
+    cat <&"$said" >second.out
+    wait "$second" || fail "./run failed: $(cat second.out)"
     sed -i -E 's/, in [0-9]+ s$/, in 0 s/' second.out
     expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "The app ran."
+    ;;
+
+killed)
+    # A ./check killed while it builds leaves the build running: the next one waits for it, rather
+    # than testing what is not built yet.
+    WHO=first HOLD=$copy/hold ./check >first.out 2>&1 &
+    first=$!
+    read -r <hold.in
+    kill -KILL "$first"
+    wait "$first" 2>/dev/null || true
+    WHO=second ./check >said 2>&1 &
+    second=$!
+    exec {said}<said
+    read -r -u "$said" line || true
+    [[ $line =~ ^"Waiting for what the build step of ./check (process $first) left running, which is using build/: ".*"cmake (process "[0-9]+")."$ ]] ||
+        fail "The second said \"$line\" first."
+    until in_flock "$second" || grep -q '^second ' calls; do :; done
+    grep -q '^second ' calls && fail "The second began while the first's build still ran."
+    echo out >hold.out
+    cat <&"$said" >second.out
+    wait "$second" || fail "The second failed: $(cat second.out)"
+    sed -E 's/ .*//' calls | uniq >turns
+    expect_lines turns first second
     ;;
 
 progress)
@@ -133,6 +164,6 @@ progress)
     ;;
 
 *)
-    fail "Usage: $0 two-checks|run-beside-check|leftover|progress"
+    fail "Usage: $0 two-checks|run-beside-check|leftover|killed|progress"
     ;;
 esac
