@@ -38,14 +38,42 @@ cat >tools/ctest <<'EOF'
 [[ -z ${LEAVE:-} ]] || { read -r <"$LEAVE" & }
 echo "100% tests passed, 0 tests failed out of 1"
 EOF
-printf '#!/usr/bin/env bash\necho "The app ran."\n' >build/tirvo
-chmod +x scripts/lint tools/* build/tirvo
+# The app says where its server is, and where APP names a pair of pipes, stays open until told.
+cat >build/tirvo <<'EOF'
+#!/bin/bash
+echo "The app ran${TIRVO_SERVER:+ against $TIRVO_SERVER}."
+[[ -z ${APP:-} ]] || { echo in >"$APP.in"; read -r <"$APP.out"; }
+EOF
+# The stand-in keeps its state folder as the real one does, and serves until it is stopped.
+cat >build/tirvo-standin <<'EOF'
+#!/bin/bash
+state=$2 port=$4
+mkdir -p "$state/codes"
+exec {starting}<>"$state/.starting" {serving}<>"$state/.serving"
+flock "$starting"
+if ! flock --nonblock "$serving"; then
+    { read -r url && read -r process; } <"$state/.serving"
+    printf '%s\n%s\n\n' "$url" "The stand-in of process $process serves this state already."
+    exit 3
+fi
+((port)) || port=40000
+printf 'http://127.0.0.1:%s/\n%s\n' "$port" $$ >"$state/.serving"
+exec {starting}>&-
+echo "standin $$ serves" >>"$CALLS"
+printf 'http://127.0.0.1:%s/\nSample logins.\n\n' "$port"
+sleep infinity {serving}>&- &
+trap 'kill $!; echo "standin $$ ended" >>"$CALLS"; exit' TERM INT HUP
+wait
+EOF
+chmod +x scripts/lint tools/* build/tirvo build/tirvo-standin
 mkdir tmp
 # What a killed script leaves in the temporary folder goes with the copy.
 export PATH=$copy/tools:$PATH CALLS=$copy/calls TIRVO_SERVER=http://127.0.0.1:1 TMPDIR=$copy/tmp
 export QT_QPA_PLATFORM=offscreen
 : >calls
 mkfifo hold.in hold.out said
+# Where ./run keeps the stand-in's state.
+export XDG_DATA_HOME=$copy/data
 
 fail() {
     echo "$*" >&2
@@ -104,7 +132,8 @@ run-beside-check)
     takes_turns run
     # Its build is a step: one line, and what the tools printed only when they fail.
     sed -i -E 's/, in [0-9]+ s$/, in 0 s/' second.out
-    expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "The app ran."
+    expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" \
+        "The app ran against http://127.0.0.1:1."
     ;;
 
 leftover)
@@ -124,7 +153,8 @@ leftover)
     cat <&"$said" >second.out
     wait "$second" || fail "./run failed: $(cat second.out)"
     sed -i -E 's/, in [0-9]+ s$/, in 0 s/' second.out
-    expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "The app ran."
+    expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" \
+        "The app ran against http://127.0.0.1:1."
     ;;
 
 killed)
@@ -150,6 +180,40 @@ killed)
     expect_lines turns first second
     ;;
 
+two-runs)
+    # The second ./run shares the stand-in that the first one started, which stays until the last
+    # one ends.
+    unset TIRVO_SERVER
+    mkfifo app1.in app1.out app2.in app2.out
+    APP=$copy/app1 ./run >first.out 2>&1 &
+    first=$!
+    read -r <app1.in
+    APP=$copy/app2 ./run >second.out 2>&1 &
+    second=$!
+    read -r <app2.in
+    standin=$(sed -n 2p data/tirvo-standin/.serving)
+    echo out >app1.out
+    wait "$first" || fail "The first failed: $(cat first.out)"
+    grep '^standin ' calls >standins || true
+    expect_lines standins "standin $standin serves"
+    echo out >app2.out
+    wait "$second" || fail "The second failed: $(cat second.out)"
+    grep '^standin ' calls >standins
+    expect_lines standins "standin $standin serves" "standin $standin ended"
+    sed -i -E 's/, in [0-9]+ s$/, in 0 s/' first.out second.out
+    served="The stand-in server is at http://127.0.0.1:18470/ and keeps its state in $copy/data/tirvo-standin."
+    expect_lines first.out "packages  ok, in 0 s" "build     ok, in 0 s" "$served" "Sample logins." \
+        "The app ran against http://127.0.0.1:18470/." \
+        "The stand-in server stays, for the other ./run that uses it."
+    expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "$served" \
+        "The stand-in of process $standin serves this state already." \
+        "The app ran against http://127.0.0.1:18470/."
+    # The next one starts its own.
+    ./run >third.out 2>&1 || fail "The third failed: $(cat third.out)"
+    [[ $(grep -c ' serves$' calls) == 2 && $(grep -c ' ended$' calls) == 2 ]] ||
+        fail "The third did not start and end a stand-in of its own: $(cat calls)"
+    ;;
+
 progress)
     # The line is drawn from the end of a long log, also where the caller ignores SIGPIPE.
     seq 20000 | sed -E 's|.*|[&/20000] Building CXX object src/x.cpp.o|' >log
@@ -164,6 +228,6 @@ progress)
     ;;
 
 *)
-    fail "Usage: $0 two-checks|run-beside-check|leftover|killed|progress"
+    fail "Usage: $0 two-checks|run-beside-check|leftover|killed|two-runs|progress"
     ;;
 esac
