@@ -7,6 +7,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tirvo {
@@ -40,6 +41,9 @@ void useScratchFolder(const char* program)
     folder += '/' + std::filesystem::path(program).filename().string() + "-XXXXXX";
     if (!mkdtemp(folder.data()))
         return;
+    // Others may pass through it, as through the temporary folder itself, to what a test opens to
+    // them: a test that drops its rights must still reach its files.
+    chmod(folder.c_str(), 0711);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         rmdir(folder.c_str());
