@@ -6,11 +6,14 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d)
 cd "$copy"
 # Whatever still waits on a pipe, where a case failed half-way, reads or writes nothing, and ends.
+# So does a stand-in that a case left serving.
 end() {
-    local pipe
+    local pipe standin
     for pipe in *; do
         [[ ! -p $pipe ]] || : <>"$pipe"
     done
+    standin=$(sed -n 2p data/tirvo-standin/.serving 2>/dev/null) || true
+    [[ ! $standin ]] || flock --nonblock data/tirvo-standin/.serving true || kill "$standin" || true
     rm -rf "$copy"
 }
 trap end EXIT
