@@ -91,6 +91,17 @@ expect_lines() {
         fail "$file differs, as above (- expected, + found)."
 }
 
+# expect_waiting LINE PROCESS TEXT...: the line says the texts, joined by spaces, where "process N"
+# stands for any process but PROCESS.
+expect_waiting() {
+    local line=$1 kept=$2 expected
+    shift 2
+    expected="$*"
+    line=$(sed -E "s/\(process $kept\)/(process kept)/g; s/\(process [0-9]+\)/(process N)/g
+        s/\(process kept\)/(process $kept)/g" <<<"$line")
+    [[ $line == "$expected" ]] || fail "It said \"$line\" first, not \"$expected\"."
+}
+
 # in_flock PROCESS: one of its children is a flock.
 in_flock() {
     local child
@@ -149,8 +160,9 @@ leftover)
     second=$!
     exec {said}<said
     read -r -u "$said" line || true
-    [[ $line =~ ^"Waiting for what the tests step of ./check (process $first) left running, which is using build/: ctest (process "[0-9]+")."$ ]] ||
-        fail "./run said \"$line\" first."
+    expect_waiting "$line" "$first" \
+        "Waiting for what the tests step of ./check (process $first) left running, which is using" \
+        "build/: ctest (process N)."
     until in_flock "$second"; do :; done
     echo out >leftover
     cat <&"$said" >second.out
@@ -172,8 +184,9 @@ killed)
     second=$!
     exec {said}<said
     read -r -u "$said" line || true
-    [[ $line =~ ^"Waiting for what the build step of ./check (process $first) left running, which is using build/: ".*"cmake (process "[0-9]+")."$ ]] ||
-        fail "The second said \"$line\" first."
+    expect_waiting "$line" "$first" \
+        "Waiting for what the build step of ./check (process $first) left running, which is using" \
+        "build/: bash (process N), cmake (process N)."
     until in_flock "$second" || grep -q '^second ' calls; do :; done
     grep -q '^second ' calls && fail "The second began while the first's build still ran."
     echo out >hold.out
@@ -204,8 +217,10 @@ two-runs)
     grep '^standin ' calls >standins
     expect_lines standins "standin $standin serves" "standin $standin ended"
     sed -i -E 's/, in [0-9]+ s$/, in 0 s/' first.out second.out
-    served="The stand-in server is at http://127.0.0.1:18470/ and keeps its state in $copy/data/tirvo-standin."
-    expect_lines first.out "packages  ok, in 0 s" "build     ok, in 0 s" "$served" "Sample logins." \
+    served="The stand-in server is at http://127.0.0.1:18470/ and keeps its state in"
+    served+=" $copy/data/tirvo-standin."
+    expect_lines first.out "packages  ok, in 0 s" "build     ok, in 0 s" "$served" \
+        "Sample logins." \
         "The app ran against http://127.0.0.1:18470/." \
         "The stand-in server stays, for the other ./run that uses it."
     expect_lines second.out "packages  ok, in 0 s" "build     ok, in 0 s" "$served" \
