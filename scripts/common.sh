@@ -54,18 +54,69 @@ install_by_hand() {
 
 # hold_tree FOLDER NAME: keeps the build folder to this script, called NAME, until let_go_of_tree
 # or its end. Two builds at once in one folder break each other, as do a build and tests or lint
-# that read it; so while another script holds it, this one says so on a line and waits. A process
-# that a step starts holds nothing, so one left running keeps nobody waiting.
+# that read it; so while another script holds it, this one says so on a line and waits. The
+# processes that a step starts hold it too: whatever a killed script left running, a build or a
+# test, keeps the next one waiting until it ends.
 hold_tree() {
-    local holder
     mkdir -p "$1"
+    tree_folder=$1
+    tree_holder="$2 (process $$)"
     exec {tree_lock}<>"$1/.lock"
     if ! flock --nonblock "$tree_lock"; then
-        holder=$(cat "$1/.lock" 2>/dev/null) || true
-        echo "Waiting for ${holder:-another ./check or ./run}, which is using $1/."
+        # In a shell that has let go of the lock, as a redirection would only set it aside.
+        (
+            exec {tree_lock}>&-
+            tree_user
+        )
         flock "$tree_lock"
     fi
-    echo "$2 (process $$)" >"$1/.lock"
+    echo "$tree_holder" >"$1/.lock"
+}
+
+# tree_user: says who holds the build folder, from what its holder wrote in the lock: the script,
+# or, where the script itself is gone, what the step it was in left running.
+tree_user() {
+    local holder step process users=()
+    { IFS= read -r holder && IFS= read -r step; } <"$tree_folder/.lock" 2>/dev/null || true
+    process=$(sed -nE 's/.*\(process ([0-9]+)\)$/\1/p' <<<"$holder")
+    mapfile -t users < <(holders_of "$tree_folder/.lock")
+    if [[ ! $holder ]]; then
+        holder="another ./check or ./run"
+    elif [[ $process && " ${users[*]} " != *" (process $process) "* &&
+        (${#users[@]} -gt 0 || ! -e /proc/$process) ]]; then
+        local line="Waiting for what ${step:+the $step step of }$holder left running, which is"
+        line+=" using $tree_folder/"
+        ((${#users[@]} <= 4)) || users=("${users[@]:0:3}" "$((${#users[@]} - 3)) more")
+        if ((${#users[@]})); then
+            line+=": ${users[0]}"
+            local user
+            for user in "${users[@]:1}"; do
+                line+=", $user"
+            done
+        fi
+        echo "$line."
+        return
+    fi
+    echo "Waiting for $holder, which is using $tree_folder/."
+}
+
+# holders_of FILE: "name (process N)" for each process but this script that has the file open, in
+# the order they began. Only the processes whose open files this user may see count.
+holders_of() {
+    local fd process
+    for fd in /proc/[0-9]*/fd/*; do
+        [[ $fd -ef $1 ]] || continue
+        process=${fd#/proc/}
+        echo "${process%%/*}"
+    done | sort -n -u | while read -r process; do
+        ((process == $$)) || echo "$(cat "/proc/$process/comm" 2>/dev/null) (process $process)"
+    done
+}
+
+# Each step writes its name under the holder's, for a later script to say what it waits for.
+note_step() {
+    [[ ${tree_lock:-} ]] || return 0
+    printf '%s\n%s\n' "$tree_holder" "$1" >"$tree_folder/.lock"
 }
 
 let_go_of_tree() {
@@ -111,6 +162,7 @@ leave_steps() {
 step() {
     local name=$1 log=$step_log/$1 began=$SECONDS status=0 tests
     shift
+    note_step "$name"
     printf '%-9s ' "$name"
     if ((live)); then
         : >"$log"
@@ -146,20 +198,21 @@ step() {
     return "$status"
 }
 
-# A shell of its own, since in this one a step's functions would run with errexit off. It lets go
-# of the build folder's lock, which stays with this script alone.
+# A shell of its own, since in this one a step's functions would run with errexit off. It and all
+# that it starts keep the build folder's lock open, as the script does.
 run_step() {
-    tree_lock=${tree_lock:-} bash -c '
+    bash -c '
         set -euo pipefail
-        [[ -z $tree_lock ]] || exec {tree_lock}>&-
-        unset tree_lock
         source scripts/common.sh
         "$@"' "$@"
 }
 
 # show_progress NAME LOG: rewrites the step's line five times a second, until stop_progress.
 show_progress() {
-    exec {progress}> >(draw_progress "$@")
+    exec {progress}> >(
+        [[ -z ${tree_lock:-} ]] || exec {tree_lock}>&-
+        draw_progress "$@"
+    )
     progress_drawer=$!
 }
 

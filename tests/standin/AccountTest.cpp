@@ -1,5 +1,7 @@
 #include "Served.h"
 
+#include <QCoreApplication>
+
 namespace tirvo::standin {
 namespace {
 
@@ -80,6 +82,22 @@ TEST_F(Accounts, AnUnreadableStateIsPutAsideAndTheSamplesComeBack)
     EXPECT_EQ(QDir(folder.path()).entryList({"state.json.unreadable-*"}).size(), 1);
 }
 
+TEST_F(Accounts, OneStandInKeepsAFolderAtATime)
+{
+    device = "phone";
+    logIn("somchai");
+    const auto second = Standin::start({folder.path(), settings, 0});
+    const auto* busy = std::get_if<Standin::Busy>(&second);
+    ASSERT_TRUE(busy) << "a second stand-in keeps the folder too";
+    EXPECT_EQ(busy->baseUrl, server->baseUrl());
+    EXPECT_EQ(busy->process, QCoreApplication::applicationPid());
+    EXPECT_EQ(core(0)["mlist"], "3¦11¦6¦8¦9¦999") << "the first one still knows the phone";
+
+    // Once the first one has ended, the next one keeps the folder, and what it was told.
+    restart();
+    EXPECT_EQ(core(0)["mlist"], "3¦11¦6¦8¦9¦999");
+}
+
 TEST_F(Accounts, NoRequestBringsTheServerDown)
 {
     for (const int mode : {-1, 1001, 1002, 1003, 1004, 2000, 2001, 2011, 6500, 8001}) {
@@ -93,7 +111,10 @@ TEST_F(Accounts, NoRequestBringsTheServerDown)
     for (const char* path :
          {"state.json", "../state.json", "Tiles/40/1/1.png", "Tiles/2/4/0.png", "Badges/999.png"})
         EXPECT_EQ(get(path), "") << path;
-    EXPECT_FALSE(Standin::start({folder.path(), settings, server->port()})) << "the port is taken";
+    const QTemporaryDir elsewhere;
+    EXPECT_FALSE(std::get<std::unique_ptr<Standin>>(
+        Standin::start({elsewhere.path(), settings, server->port()})))
+        << "the port is taken";
     EXPECT_EQ(cardField(6), "12480");
 }
 

@@ -26,7 +26,8 @@ protected:
         const auto clock = [daysLater] {
             return QDateTime({2030, 3, 5}, {10, 0}).addDays(daysLater);
         };
-        server = Standin::start({folder.path(), settings, 0, clock});
+        server =
+            std::get<std::unique_ptr<Standin>>(Standin::start({folder.path(), settings, 0, clock}));
     }
 
     httplib::Client client() const { return httplib::Client("127.0.0.1", server->port()); }

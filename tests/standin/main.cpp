@@ -1,4 +1,5 @@
 #include "Offscreen.h"
+#include "support/Scratch.h"
 
 #include <QGuiApplication>
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    tirvo::useScratchFolder(argv[0]);
     testing::InitGoogleMock(&argc, argv);
     tirvo::goOffscreen();
     const QGuiApplication application(argc, argv);

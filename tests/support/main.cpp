@@ -1,4 +1,5 @@
 #include "drive/Headless.h"
+#include "support/Scratch.h"
 #include "support/Warnings.h"
 
 #include <QGuiApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    tirvo::useScratchFolder(argv[0]);
     testing::InitGoogleTest(&argc, argv);
     tirvo::goHeadless();
     const QGuiApplication application(argc, argv);

@@ -3,7 +3,15 @@
 #include "standin/Downloads.h"
 #include "standin/shop/Modes.h"
 
+#include <QFile>
+
+#include <cerrno>
+
 #include <httplib.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tirvo::standin {
 namespace {
@@ -14,6 +22,40 @@ constexpr size_t Workers = 8;
 constexpr int IdleSeconds = 2;
 constexpr int BadRequest = 400;
 constexpr int NotFound = 404;
+/// Locked by the stand-in that keeps the folder, for as long as it runs; it holds its base URL and
+/// its process, each on a line.
+constexpr char ServingFile[] = ".serving";
+/// Locked while a stand-in starts, so that a second one finds the first one written down.
+constexpr char StartingFile[] = ".starting";
+
+/// A file of the folder, opened and locked; a process that ends lets go of it.
+class Lock
+{
+public:
+    explicit Lock(const QString& path)
+        : m_file(open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {}
+    ~Lock()
+    {
+        if (m_file >= 0)
+            close(m_file);
+    }
+    Q_DISABLE_COPY_MOVE(Lock)
+
+    bool opened() const { return m_file >= 0; }
+    /// Waits for it, unless told not to.
+    bool take(bool wait) const { return flock(m_file, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0; }
+    bool write(const QByteArray& bytes) const
+    {
+        return ftruncate(m_file, 0) == 0 &&
+               pwrite(m_file, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
+    }
+    /// Hands the open file over.
+    int release() { return std::exchange(m_file, -1); }
+
+private:
+    int m_file;
+};
 
 struct Post
 {
@@ -62,12 +104,31 @@ void onPost(httplib::Server& server, const char* path, std::function<Form(const 
 
 } // namespace
 
-std::unique_ptr<Standin> Standin::start(const Options& options)
+std::variant<std::unique_ptr<Standin>, Standin::Busy> Standin::start(const Options& options)
 {
+    const QDir folder(options.folder);
     if (!QDir().mkpath(options.folder))
         return nullptr;
+    const Lock starting(folder.filePath(StartingFile));
+    Lock serving(folder.filePath(ServingFile));
+    if (!starting.opened() || !serving.opened() || !starting.take(true))
+        return nullptr;
+    if (!serving.take(false)) {
+        if (errno != EWOULDBLOCK)
+            return nullptr;
+        QFile file(folder.filePath(ServingFile));
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        return Busy{lines.value(0), lines.value(1).toLongLong()};
+    }
+
     std::unique_ptr<Standin> standin(new Standin(options));
-    return standin->listen(options.port) ? std::move(standin) : nullptr;
+    if (!standin->listen(options.port) ||
+        !serving.write((standin->baseUrl() + u'\n' + QString::number(getpid()) + u'\n').toUtf8()))
+        return nullptr;
+    standin->m_serving = serving.release();
+    return standin;
 }
 
 Standin::Standin(const Options& options)
@@ -90,10 +151,13 @@ Standin::Standin(const Options& options)
 
 Standin::~Standin()
 {
-    if (!m_listener.joinable())
-        return;
-    m_server->stop();
-    m_listener.join();
+    if (m_listener.joinable()) {
+        m_server->stop();
+        m_listener.join();
+    }
+    // The shop has saved all that it was told.
+    if (m_serving >= 0)
+        close(m_serving);
 }
 
 QString Standin::baseUrl() const

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <thread>
+#include <variant>
 
 namespace httplib {
 class Server;
@@ -25,8 +26,17 @@ public:
         Shop::Clock clock = [] { return QDateTime::currentDateTime(); };
     };
 
-    /// Nothing when the folder or the port cannot be had.
-    static std::unique_ptr<Standin> start(const Options& options);
+    /// Another stand-in, which keeps the same folder.
+    struct Busy
+    {
+        QString baseUrl;
+        qint64 process = 0;
+    };
+
+    /// One stand-in keeps a folder at a time, for as long as it runs: two would each save their
+    /// own shop over the other's. Where another one keeps it, this says which and touches nothing;
+    /// where the folder or the port cannot be had, it gives no stand-in.
+    static std::variant<std::unique_ptr<Standin>, Busy> start(const Options& options);
     ~Standin();
 
     /// Ends in "/".
@@ -38,6 +48,8 @@ private:
     void route();
     bool listen(int port);
 
+    /// Held open, and locked, while this one keeps the folder; let go of last.
+    int m_serving = -1;
     Shop m_shop;
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;

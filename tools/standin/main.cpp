@@ -15,17 +15,24 @@ using namespace tirvo::standin;
 
 namespace {
 
+/// The exit status of a stand-in that found another one keeping its folder.
+constexpr int FolderInUse = 3;
+
 int fail(const QString& line)
 {
     QTextStream(stderr) << line << '\n';
     return EXIT_FAILURE;
 }
 
-/// The URL stands alone on the first line, and an empty line ends the summary.
-void announce(const QString& baseUrl, const QString& codeFolder)
+/// Where the folder's shop is served: the URL stands alone on the first line, and an empty line
+/// ends the summary.
+void announce(const QString& baseUrl, const QString& codeFolder, const QString& note = {})
 {
     QTextStream out(stdout);
-    out << baseUrl << "\nSample logins, all with the password " << SamplePassword << ":\n";
+    out << baseUrl << '\n';
+    if (!note.isEmpty())
+        out << note << '\n';
+    out << "Sample logins, all with the password " << SamplePassword << ":\n";
     for (const auto& [name, shows] : sampleLogins())
         out << "  " << name.leftJustified(9) << shows << '\n';
     out << "Sample codes to scan or type, with their pictures in " << codeFolder << ":\n";
@@ -70,11 +77,22 @@ int main(int argc, char* argv[])
 
     const QDir folder(parser.value("state"));
     const QString codeFolder = folder.absoluteFilePath("codes");
+    if (!QDir().mkpath(folder.absolutePath()))
+        return fail("Cannot make " + folder.absolutePath() + u'.');
+    const auto started =
+        Standin::start({folder.absolutePath(), std::get<Settings>(settings), port});
+    if (const auto* busy = std::get_if<Standin::Busy>(&started)) {
+        announce(busy->baseUrl, codeFolder,
+                 QString("The stand-in of process %1 serves this state already, at that address.")
+                     .arg(busy->process));
+        return FolderInUse;
+    }
+    const auto& server = std::get<std::unique_ptr<Standin>>(started);
+    if (!server)
+        return fail(
+            QString("Cannot listen on port %1, or keep %2.").arg(port).arg(folder.absolutePath()));
     if (!writeCodePictures(codeFolder))
         return fail("Cannot write to " + codeFolder + u'.');
-    const auto server = Standin::start({folder.absolutePath(), std::get<Settings>(settings), port});
-    if (!server)
-        return fail(QString("Cannot listen on port %1.").arg(port));
     announce(server->baseUrl(), codeFolder);
 
     int received = 0;
