@@ -11,7 +11,6 @@
 namespace tirvo {
 namespace {
 
-constexpr char Endpoint[] = "APP_Reg.php";
 constexpr char NamesCache[] = "pf";
 /// The time that the server is given to fetch the pictures of a social account.
 constexpr int PictureDelayMilliseconds = 3000;
@@ -30,7 +29,7 @@ DeviceRegistration::DeviceRegistration(const ScreenKit& kit, const DeviceFacts& 
 {
     handshake.recognised.add([this] { AccountUpdate(false); });
     handshake.restored.add([this] { PFSHOWOFFLINE(); });
-    member.loggedOut.add([this] { delaypf.stop(); });
+    kit.server.visitBegun.add([this] { delaypf.stop(); });
     kit.operations.add("AccountUpdate",
                        [this](const QString& withPicture) { AccountUpdate(withPicture == "1"); });
 }
@@ -62,7 +61,8 @@ void DeviceRegistration::AccountUpdate(bool withPicture)
     }
     if (!m_member.SOCIALIMG.isEmpty())
         LoadPF();
-    m_kit.server.post(Endpoint, form, [this](const Form& reply) { onCompleteS2S(reply); });
+    m_kit.server.post(Endpoint::Registration, form,
+                      [this](const Form& reply) { onCompleteS2S(reply); });
 }
 
 void DeviceRegistration::onCompleteS2S(const Form& reply)
@@ -87,7 +87,7 @@ void DeviceRegistration::LoadPF() const
     form.merge({{"FBID", m_member.FBID}, {"usern", m_member.USERN}, {"lineuid", m_member.LINEUID}});
     form.merge(m_device.locale());
     form.set("socialimg", m_member.SOCIALIMG);
-    m_kit.server.post(Endpoint, form, [this](auto&) { m_pictures.PFLoad(); });
+    m_kit.server.post(Endpoint::Registration, form, [this](auto&) { m_pictures.PFLoad(); });
 }
 
 void DeviceRegistration::DelayLoadPF() const

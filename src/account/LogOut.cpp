@@ -64,7 +64,6 @@ void LogOut::clearStage()
 {
     m_cover.CoverAllOff(30);
     m_kit.navigation.ALLOUT();
-    m_member.loggedOut.notify();
 
     m_popups.PopOff();
     m_popups.PopAfterFn.clear();

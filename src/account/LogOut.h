@@ -13,7 +13,7 @@ class OwedLogOut;
 class PopupHost;
 
 /// Forgets the member and everything stored, clears the stage, tells the server and returns to the
-/// welcome buttons. The features let go of what they hold on `Member::loggedOut`.
+/// welcome buttons. The features let go of what they hold at the end of the visit, which it begins.
 class LogOut
 {
 public:

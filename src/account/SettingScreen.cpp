@@ -31,7 +31,7 @@ SettingScreen::SettingScreen(const ScreenKit& kit, const Clip& view, const Devic
     // The confirmations for unlinking a social account name it; the app unlinks nothing.
     kit.operations.add("SettingSocialOut", [] {});
     theming.applied.add([this](int theme) { sw.slideTo(theme == Theming::Dark); });
-    member.loggedOut.add([this] { m_pages.fill({}); });
+    kit.server.visitBegun.add([this] { m_pages.fill({}); });
 }
 
 void SettingScreen::bindPresses()

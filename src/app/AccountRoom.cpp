@@ -15,8 +15,8 @@ AccountRoom::AccountRoom(CoreRoom& core)
       sideMenu(core.screenKit, core.root, core.member, pictures, profile),
       consent(core.popupKit, core.metrics, core.server, core.dialogs, core.web),
       account(core.screenKit, core.root["account"], core.cover),
-      signIn(core.screenKit, core.dialogs, core.device, core.member, core.handshake,
-             core.owedLogOut, core.push, account, pictures, sideMenu),
+      signIn(core.screenKit, core.dialogs, core.device, core.member, core.handshake, core.push,
+             account, pictures, sideMenu),
       registration(core.screenKit, core.device, core.member, core.handshake, core.push, pictures),
       setting(core.screenKit, core.root["setting"], core.device, core.member, core.theming,
               core.faceId, core.phone.system),
@@ -36,15 +36,12 @@ void AccountRoom::wirePictures(CoreRoom& core)
     });
     core.handshake.recognised.add([this] { pictures.reloadOutdated(); });
     core.handshake.restored.add([this] { pictures.REMOVEPFLOAD(); });
-    core.handshake.memberReplaced.add([this] {
-        pictures.forget();
-        pictures.PFLoad();
-    });
+    core.handshake.picturesDue.add([this] { pictures.PFLoad(); });
     core.layout.barsPlaced.add([this] {
         viewer.layOut();
         sideMenu.layOut();
     });
-    core.member.loggedOut.add([this] {
+    core.server.visitBegun.add([this] {
         sideMenu.forget();
         viewer.VIOff();
         profile.forget();
@@ -61,7 +58,7 @@ void AccountRoom::wireEntry(CoreRoom& core)
         account.layOut();
         consent.layOut();
     });
-    core.member.loggedOut.add([&core] { core.locator.LOCSTOP(); });
+    core.server.visitBegun.add([&core] { core.locator.LOCSTOP(); });
 }
 
 } // namespace tirvo

@@ -16,12 +16,12 @@ ShopRoom::ShopRoom(CoreRoom& core)
       checkout(core.screenKit, core.root["ship"], core.root["shipcoverall"], icon, core.shop,
                pickup),
       sender(core.screenKit, core.dialogs, core.popups, core.member, cart, checkout),
-      basket(core.root["overimg"], core.metrics, core.member, cart, icon, cartPanel, checkout),
+      basket(core.root["overimg"], core.metrics, core.server, cart, icon, cartPanel, checkout),
       product(core.popupKit, core.operations, core.pictures, core.locator, core.member, core.shop,
               branch, basket),
 
-      receipt(core.screenKit, core.root["receipt"], core.member, core.theming, core.closeButton),
-      review(core.popupKit, core.server, core.pictures, core.dialogs, core.member),
+      receipt(core.screenKit, core.root["receipt"], core.theming, core.closeButton),
+      review(core.popupKit, core.server, core.pictures, core.dialogs),
       codes(core.screenKit, core.dialogs, receipt, review),
       scanner(core.screenKit, core.root["qr"], core.firstScreen,
               {core.phone.scanner, core.phone.permissions, core.device,
@@ -32,7 +32,7 @@ ShopRoom::ShopRoom(CoreRoom& core)
       stamp(core.screenKit, core.root["order"], core.pictures, core.dialogs, core.phone.clock,
             award),
       lookup(core.screenKit, core.scrambler, core.dialogs, core.closeButton, receipt, codes),
-      order(core.screenKit, core.root["order"], core.member, core.popups, stamp, lookup)
+      order(core.screenKit, core.root["order"], core.popups, stamp, lookup)
 {
     cartPanel.lineTapped.add([this](const ScannedProduct& line) { product.open(line); });
     core.layout.barsPlaced.add([this] {

@@ -78,7 +78,7 @@ CardRegistration::CardRegistration(const ScreenKit& kit, const Clip& view, Membe
     parkDetails();
     kit.operations.add("CARDREGDO", [this] { CARDREGDO(); });
     kit.operations.add("CARDREG2DO", [this] { CARDREG2DO(); });
-    member.loggedOut.add([this] { clear(); });
+    kit.server.visitBegun.add([this] { clear(); });
     member.signedUp.add([this] {
         clear();
         m_details.nid = m_member.NID;

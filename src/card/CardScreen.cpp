@@ -41,7 +41,7 @@ CardScreen::CardScreen(const ScreenKit& kit, const Clip& view, Member& member,
         control.clip.onPress([this, control](auto&) { CARDdown(control); });
 
     registration.registered.add([this] { cardonline(); });
-    member.loggedOut.add([this] {
+    kit.server.visitBegun.add([this] {
         cardreload = false;
         m_memberCard.hide();
     });

@@ -53,7 +53,7 @@ LandscapeQrView::LandscapeQrView(const ScreenKit& kit, const Clip& view, Layout&
         placeBlocks();
         update();
     });
-    member.loggedOut.add([this] { forgetMember(); });
+    kit.server.visitBegun.add([this] { forgetMember(); });
 }
 
 void LandscapeQrView::showProfile(const CardRecord& record) const

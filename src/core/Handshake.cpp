@@ -65,9 +65,9 @@ void Handshake::logOutEnded(OwedLogOut::Outcome outcome)
         return;
     }
     // Whatever is still on its way, or has come meanwhile, is theirs too.
-    m_kit.server.beginVisit();
     m_kit.caches.eraseAll();
-    memberReplaced.notify();
+    m_kit.server.beginVisit();
+    picturesDue.notify();
     configonline();
 }
 
@@ -217,7 +217,8 @@ void Handshake::dropFormerMember(const Form& reply)
     if (former.isEmpty() || former == reply["phone"])
         return;
     m_kit.caches.eraseAll();
-    memberReplaced.notify();
+    m_kit.server.beginVisit();
+    picturesDue.notify();
 }
 
 QString Handshake::storedPhone() const

@@ -40,9 +40,9 @@ public:
     Listeners<> recognised;
     /// The member's profile has been read from "config.cache" instead.
     Listeners<> restored;
-    /// What the phone held of an earlier member, whom the server no longer takes it for, has been
-    /// deleted.
-    Listeners<> memberReplaced;
+    /// The phone held an earlier member, whose visit has ended: the pictures of whoever has the
+    /// phone now are to be fetched afresh.
+    Listeners<> picturesDue;
 
 private:
     void settleLogOut();

@@ -2,6 +2,8 @@
 
 #include "device/Storage.h"
 
+#include <algorithm>
+
 namespace tirvo {
 namespace {
 
@@ -32,23 +34,36 @@ Ledger::Entry Ledger::enter(Action expired)
     auto& life = m_entries[entry];
     life = std::make_unique<Timer>(m_ticker);
     life->after(Life, [this, entry, expired = std::move(expired)] {
-        leave(entry);
+        // Its sender hears first, as it does of an answer or a failure: what it sends then is
+        // noted before the ledger can clear.
         fire(expired);
+        leave(entry);
     });
     return entry;
 }
 
 void Ledger::leave(Entry entry)
 {
-    if (m_entries.erase(entry) > 0 && clear())
+    if (m_entries.erase(entry) == 0)
+        return;
+    if (clear())
         clearedUp();
+    else if (m_entries.empty())
+        release();
 }
 
 void Ledger::whenClear(Action cleared)
 {
     if (clear())
         return fire(cleared);
-    m_whenClear.push_back(std::move(cleared));
+    m_waiters.push_back({true, std::move(cleared)});
+}
+
+void Ledger::whenThisRunsHaveEnded(Action ended)
+{
+    if (m_entries.empty())
+        return fire(ended);
+    m_waiters.push_back({false, std::move(ended)});
 }
 
 void Ledger::note()
@@ -63,8 +78,21 @@ void Ledger::clearedUp()
         return;
     if (m_storage.exists(Note) && !m_storage.rename(Note, Ready))
         m_storage.remove(Note);
-    for (const Action& cleared : std::exchange(m_whenClear, {}))
-        fire(cleared);
+    release();
+}
+
+void Ledger::release()
+{
+    for (;;) {
+        const auto ready = std::ranges::find_if(m_waiters, [this](const Waiter& waiter) {
+            return m_entries.empty() && (!waiter.beforeTheStartToo || !m_sinceStart.running());
+        });
+        if (ready == m_waiters.end())
+            return;
+        const Action run = std::move(ready->ready);
+        m_waiters.erase(ready);
+        fire(run);
+    }
 }
 
 } // namespace tirvo

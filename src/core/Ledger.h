@@ -28,7 +28,8 @@ public:
     Q_DISABLE_COPY_MOVE(Ledger)
 
     /// Notes a request that is about to go out. Should its life run out before it leaves,
-    /// `expired` runs, and it has ended.
+    /// `expired` runs, and then it has ended: what its sender does on hearing so comes before
+    /// anything that waits for the ledger.
     Entry enter(Action expired);
     /// Whether it has had neither its end nor its time yet.
     bool onItsWay(Entry entry) const { return m_entries.contains(entry); }
@@ -39,17 +40,29 @@ public:
     bool clear() const { return m_entries.empty() && !m_sinceStart.running(); }
     /// Runs `cleared` once it is clear: at once, when it is.
     void whenClear(Action cleared);
+    /// Runs `ended` once what was noted since the start has ended, whatever the note says of
+    /// before it: at once, when nothing is on its way.
+    void whenThisRunsHaveEnded(Action ended);
 
 private:
+    struct Waiter
+    {
+        bool beforeTheStartToo;
+        Action ready;
+    };
+
     void note();
     void clearedUp();
+    void release();
 
     Storage& m_storage;
     Ticker& m_ticker;
     std::map<Entry, std::unique_ptr<Timer>> m_entries;
     /// Runs while what the note says was on its way before the start may still be.
     Timer m_sinceStart;
-    std::vector<Action> m_whenClear;
+    /// In the order they came, each run only once what it waits for holds, as one that runs may
+    /// note a request again.
+    std::vector<Waiter> m_waiters;
     Entry m_issued = 0;
 };
 

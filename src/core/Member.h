@@ -41,10 +41,9 @@ struct Member : MemberProfile
     int MEMBERLEVEL = 0;
     double MONEY = 0;
 
-    /// A sign-up has been accepted for `Phone` and `NID`.
+    /// A sign-up has been accepted for `Phone` and `NID`. Whatever a feature holds of a member
+    /// goes at the end of their visit, `Server::visitBegun`.
     Listeners<> signedUp;
-    /// The member has logged out: whatever a feature holds of theirs must go.
-    Listeners<> loggedOut;
 };
 
 /// What the server allows in the shop.

@@ -16,6 +16,7 @@ const QString Ready = "logout-ready";
 OwedLogOut::OwedLogOut(Storage& storage, Server& server, Dialogs& dialogs)
     : m_storage(storage), m_requests(server, dialogs)
 {
+    server.oweLogOutsTo(*this);
     // What a write cut short left beside them belongs to nobody.
     for (const QString& file : {Note, Ready})
         m_storage.tidy(file);

@@ -12,13 +12,13 @@ void Push::SAVENOTI() const
     form.merge({{"FBID", m_member.FBID}, {"usern", m_member.USERN}, {"lineuid", m_member.LINEUID}});
     form.merge(m_device.locale());
     form.merge({{"notitoken", NOTITOKEN}, {"notitype", NOTITYPE}, {"socialimg", ""}});
-    m_server.post("APP_Reg.php", form);
+    m_server.post(Endpoint::Registration, form);
 }
 
 void Push::SendPUSH(Mode mode, const QString& val) const
 {
     m_server.post(
-        "App_PushList.php",
+        Endpoint::PushList,
         {{"mem", m_member.cardNumber}, {"mode", QString::number(int(mode))}, {"val", val}});
 }
 

@@ -47,7 +47,7 @@ void Requests::postCore(Id id, CoreMode mode, const Form& fields)
 {
     send(id, carriedBy(QString::number(int(mode)), fields),
          [this, mode, &fields](auto replied, auto failed, Server::Hearing hearing) {
-             m_server.postCore(mode, fields, std::move(replied), std::move(failed), hearing);
+             return m_server.postCore(mode, fields, std::move(replied), std::move(failed), hearing);
          });
 }
 
@@ -66,6 +66,7 @@ Requests::Id Requests::upload(Step step, const Form& fields, const QString& file
     send(id, carriedBy(filePath, fields),
          [this, &fields, &filePath](auto replied, auto failed, Server::Hearing hearing) {
              m_server.upload(fields, filePath, std::move(replied), std::move(failed), hearing);
+             return Server::Recall();
          });
     return id;
 }
@@ -78,8 +79,14 @@ void Requests::send(Id id, const QString& carried, const Post& post)
         return;
     const Server::Hearing hearing = found->second.hearing;
     apply(m_rule.sent(id, found->second.carried.value_or(carried)));
-    post(m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
-         m_life.guard([this, id](Http::Failure why) { failed(id, why); }), hearing);
+    Server::Recall recall =
+        post(m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
+             m_life.guard([this, id](Http::Failure why) { failed(id, why); }), hearing);
+    // It may have ended already, and then it stays where it is until it would go out.
+    if (const auto sent = m_requests.find(id); sent != m_requests.end())
+        sent->second.recall = std::move(recall);
+    else
+        fire(recall);
 }
 
 void Requests::replied(Id id, const Form& reply)
@@ -133,6 +140,7 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
     // Out of the table first: what the verdict opens next may send again.
     const Request request = std::move(found->second);
     m_requests.erase(found);
+    fire(request.recall);
     switch (how) {
     case StepRule::End::Answered:
         if (wait)

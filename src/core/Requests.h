@@ -108,10 +108,12 @@ private:
         std::function<void(const Form&)> overheard;
         /// How its post failed, if it did.
         Http::Failure failure = Http::Failure::Lost;
+        /// Keeps its post from leaving, should it still wait to go out when it ends.
+        Server::Recall recall;
     };
 
     /// How a request goes out, with the handlers of its reply and of its failure.
-    using Post = std::function<void(Http::Replied, Http::Failed, Server::Hearing)>;
+    using Post = std::function<Server::Recall(Http::Replied, Http::Failed, Server::Hearing)>;
     void send(Id id, const QString& carried, const Post& post);
     void replied(Id id, const Form& reply);
     void failed(Id id, Http::Failure why);

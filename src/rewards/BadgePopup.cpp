@@ -27,15 +27,15 @@ constexpr std::array<Depth, 4> Depths{{
 
 } // namespace
 
-BadgePopup::BadgePopup(const PopupKit& kit, const BadgeScreen& screen, Member& member,
-                       const Server& server, Pictures& pictures, Tilt& tilt)
+BadgePopup::BadgePopup(const PopupKit& kit, const BadgeScreen& screen, Server& server,
+                       Pictures& pictures, Tilt& tilt)
     : Popup(kit, PopupId::Badge, "BadgePopup"), m_screen(screen), m_server(server),
       m_pictures(pictures), maintxt(m_view.text("maintxt.t.t")), destxt(m_view.text("destxt.t.t")),
       times(m_view.text("times.t.t")), m_layers{m_view["l1"], m_view["l2"], m_view["l3"],
                                                 m_view["l4"]},
       light(m_view["light"])
 {
-    member.loggedOut.add([this] { forget(); });
+    server.visitBegun.add([this] { forget(); });
     tilt.changed.add([this, &tilt] {
         const PopupHost& host = m_kit.host;
         if (host.popon && host.popready && host.current() == PopupId::Badge)

@@ -17,8 +17,8 @@ class Tilt;
 class BadgePopup : public Popup
 {
 public:
-    BadgePopup(const PopupKit& kit, const BadgeScreen& screen, Member& member, const Server& server,
-               Pictures& pictures, Tilt& tilt);
+    BadgePopup(const PopupKit& kit, const BadgeScreen& screen, Server& server, Pictures& pictures,
+               Tilt& tilt);
 
     void ini() override;
 

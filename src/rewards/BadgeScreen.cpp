@@ -15,7 +15,7 @@ constexpr QRectF PicturePlace(0, -77, 334, 334);
 
 } // namespace
 
-BadgeScreen::BadgeScreen(const ScreenKit& kit, const Clip& view, Member& member, Pictures& pictures,
+BadgeScreen::BadgeScreen(const ScreenKit& kit, const Clip& view, Pictures& pictures,
                          PopupHost& popups)
     : m_kit(kit), m_popups(popups), badge(kit, ScreenId::Badges, view,
                                           {.reload = [this] { BADGEonline(); },
@@ -34,7 +34,7 @@ BadgeScreen::BadgeScreen(const ScreenKit& kit, const Clip& view, Member& member,
     kit.operations.add("BADGEINI", [this] { BADGEINI(); });
     kit.operations.add("BADGEonline", [this] { BADGEonline(); });
     kit.operations.add("BADGEout", [this] { BADGEout(); });
-    member.loggedOut.add([this] {
+    kit.server.visitBegun.add([this] {
         badgevarP.clear();
         badge.clear();
         BadgeImgLoadQ.forget();

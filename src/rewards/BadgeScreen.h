@@ -14,8 +14,7 @@ class PopupHost;
 class BadgeScreen : public Screen
 {
 public:
-    BadgeScreen(const ScreenKit& kit, const Clip& view, Member& member, Pictures& pictures,
-                PopupHost& popups);
+    BadgeScreen(const ScreenKit& kit, const Clip& view, Pictures& pictures, PopupHost& popups);
 
     void enter() override { BADGEINI(); }
     void leave() override { BADGEout(); }

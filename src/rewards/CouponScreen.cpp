@@ -20,8 +20,7 @@ constexpr int ReachesRewards = 120;
 } // namespace
 
 CouponScreen::CouponScreen(const ScreenKit& kit, const Clip& view, const Clock& clock,
-                           Member& member, Pictures& pictures, const Redeeming& redeeming,
-                           CouponQr& qr)
+                           Pictures& pictures, const Redeeming& redeeming, CouponQr& qr)
     : m_kit(kit), m_clock(clock), m_redeeming(redeeming), m_qr(qr), coupon(view), m1(view["m1"]),
       m2(view["m2"]), menuline(view["menuline"]), maskplace(view["maskplace"]),
       boxplace(view["boxplace"]), m_rows(m_kit, pictures, boxplace),
@@ -43,7 +42,7 @@ CouponScreen::CouponScreen(const ScreenKit& kit, const Clip& view, const Clock& 
     kit.operations.add("COUPONINI", [this] { COUPONINI(); });
     kit.operations.add("COUPONonline", [this] { COUPONonline(); });
     kit.operations.add("COUPONout", [this] { COUPONout(); });
-    member.loggedOut.add([this] { forgetMember(); });
+    kit.server.visitBegun.add([this] { forgetMember(); });
 }
 
 void CouponScreen::COUPONINI()

@@ -15,8 +15,8 @@ class Redeeming;
 class CouponScreen : public Screen
 {
 public:
-    CouponScreen(const ScreenKit& kit, const Clip& view, const Clock& clock, Member& member,
-                 Pictures& pictures, const Redeeming& redeeming, CouponQr& qr);
+    CouponScreen(const ScreenKit& kit, const Clip& view, const Clock& clock, Pictures& pictures,
+                 const Redeeming& redeeming, CouponQr& qr);
 
     void enter() override { COUPONINI(); }
     void leave() override { COUPONout(); }

@@ -15,7 +15,7 @@ PullRule pullRule(const Metrics& m)
 
 } // namespace
 
-FeedScreen::FeedScreen(const ScreenKit& kit, const Clip& view, Member& member, Pictures& pictures,
+FeedScreen::FeedScreen(const ScreenKit& kit, const Clip& view, Pictures& pictures,
                        CloseButton& closeButton)
     : m_kit(kit), feed(view), boxplace(view["boxplace"]), m_noNews(view["nonews"]),
       m_load(kit,
@@ -37,7 +37,7 @@ FeedScreen::FeedScreen(const ScreenKit& kit, const Clip& view, Member& member, P
     kit.operations.add("FEEDINI", [this] { FEEDINI(); });
     kit.operations.add("feedonline", [this] { feedonline(); });
     kit.operations.add("FEEDout", [this] { FEEDout(); });
-    member.loggedOut.add([this] { forget(); });
+    kit.server.visitBegun.add([this] { forget(); });
 }
 
 void FeedScreen::layOut()

@@ -14,7 +14,7 @@ struct Member;
 class FeedScreen : public Screen
 {
 public:
-    FeedScreen(const ScreenKit& kit, const Clip& view, Member& member, Pictures& pictures,
+    FeedScreen(const ScreenKit& kit, const Clip& view, Pictures& pictures,
                CloseButton& closeButton);
 
     void enter() override { FEEDINI(); }

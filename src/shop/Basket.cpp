@@ -1,6 +1,6 @@
 #include "shop/Basket.h"
 
-#include "core/Member.h"
+#include "core/Server.h"
 #include "shop/BasketIcon.h"
 #include "shop/Cart.h"
 #include "shop/CartPanel.h"
@@ -15,14 +15,14 @@ constexpr Motion Flight{30, Ease::CircularOut};
 
 } // namespace
 
-Basket::Basket(const Clip& overimg, const Metrics& metrics, Member& member, Cart& cart,
+Basket::Basket(const Clip& overimg, const Metrics& metrics, Server& server, Cart& cart,
                BasketIcon& icon, CartPanel& panel, CheckoutPanel& checkout)
     : imgplace(overimg["imgplace"]), m_metrics(metrics), m_cart(cart), m_icon(icon), m_panel(panel),
       m_checkout(checkout)
 {
     imgplace.hide();
     panel.checkedOut.add([this] { m_checkout.SHIP_ON(); });
-    member.loggedOut.add([this] { abandon(); });
+    server.visitBegun.add([this] { abandon(); });
 }
 
 void Basket::CARTPUSH(const Clip& img, const CartLine& line)

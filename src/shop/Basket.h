@@ -9,14 +9,14 @@ class Cart;
 struct CartLine;
 class CartPanel;
 class CheckoutPanel;
-struct Member;
+class Server;
 class Metrics;
 
 /// Leads from one step of buying to the next: a product into the cart, the cart to the checkout.
 class Basket
 {
 public:
-    Basket(const Clip& overimg, const Metrics& metrics, Member& member, Cart& cart,
+    Basket(const Clip& overimg, const Metrics& metrics, Server& server, Cart& cart,
            BasketIcon& icon, CartPanel& panel, CheckoutPanel& checkout);
 
     /// `img` is the picture to fly into the basket; it may be empty.

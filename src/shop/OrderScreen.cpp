@@ -22,7 +22,7 @@ constexpr double BackgroundBottom = 672;
 
 } // namespace
 
-OrderScreen::OrderScreen(const ScreenKit& kit, const Clip& view, Member& member, PopupHost& popups,
+OrderScreen::OrderScreen(const ScreenKit& kit, const Clip& view, PopupHost& popups,
                          StampCard& stamp, OrderLookup& lookup)
     : m_kit(kit), m_popups(popups), m_stamp(stamp), m_lookup(lookup), order(view),
       boxplace(view["boxplace"]), bg(view["bg"]), txt(view["txt"]), howto(view["howto"]),
@@ -48,7 +48,7 @@ OrderScreen::OrderScreen(const ScreenKit& kit, const Clip& view, Member& member,
     stamp.reported.add([this] { reloadQuietly(); });
     lookup.leaving.add([this] { ordertmpY = order.y(); });
     lookup.returned.add([this] { comeBack(); });
-    member.loggedOut.add([this] { forgetMember(); });
+    kit.server.visitBegun.add([this] { forgetMember(); });
 }
 
 void OrderScreen::ORDERINI()

@@ -17,8 +17,8 @@ class StampCard;
 class OrderScreen : public Screen
 {
 public:
-    OrderScreen(const ScreenKit& kit, const Clip& view, Member& member, PopupHost& popups,
-                StampCard& stamp, OrderLookup& lookup);
+    OrderScreen(const ScreenKit& kit, const Clip& view, PopupHost& popups, StampCard& stamp,
+                OrderLookup& lookup);
 
     void enter() override { ORDERINI(); }
     void leave() override { ORDERout(); }

@@ -12,8 +12,8 @@ constexpr double CloseButtonInset = 80;
 
 } // namespace
 
-ReceiptScreen::ReceiptScreen(const ScreenKit& kit, const Clip& view, Member& member,
-                             Theming& theming, CloseButton& closeButton)
+ReceiptScreen::ReceiptScreen(const ScreenKit& kit, const Clip& view, Theming& theming,
+                             CloseButton& closeButton)
     : m_kit(kit), m_theming(theming), m_closeButton(closeButton), receipt(view),
       m_paper(kit.stage, kit.language, view), m_scroller(kit.touch, view)
 {
@@ -22,7 +22,7 @@ ReceiptScreen::ReceiptScreen(const ScreenKit& kit, const Clip& view, Member& mem
     kit.navigation.add(Id, *this);
     kit.operations.add("RECEIPTINI", [this] { RECEIPTINI(); });
     kit.operations.add("RECEIPTOUT", [this] { RECEIPTOUT(); });
-    member.loggedOut.add([this] {
+    kit.server.visitBegun.add([this] {
         RECEIPTval.clear();
         m_paper.print({});
     });

@@ -14,7 +14,7 @@ class Theming;
 class ReceiptScreen : public Screen
 {
 public:
-    ReceiptScreen(const ScreenKit& kit, const Clip& view, Member& member, Theming& theming,
+    ReceiptScreen(const ScreenKit& kit, const Clip& view, Theming& theming,
                   CloseButton& closeButton);
 
     void enter() override { RECEIPTINI(); }

@@ -18,7 +18,7 @@ constexpr QRectF PortraitPlace(0, 0, 300, 386);
 } // namespace
 
 ServiceReviewPopup::ServiceReviewPopup(const PopupKit& kit, Server& server, Pictures& pictures,
-                                       Dialogs& dialogs, Member& member)
+                                       Dialogs& dialogs)
     : Popup(kit, PopupId::ServiceReview, "ServiceReviewPopup"), m_server(server),
       m_pictures(pictures), m_dialogs(dialogs), m_requests(server, dialogs), l1(m_view["l1"]),
       cover(m_view["closebtn.cover"]), ph(m_view["cm.ph"]), maintxt(m_view.text("maintxt.t.t")),
@@ -32,7 +32,7 @@ ServiceReviewPopup::ServiceReviewPopup(const PopupKit& kit, Server& server, Pict
     }
     m_comment.onFocus([this] { ph.hide(); });
     m_comment.onBlur([this] { ph.setVisible(m_comment.text().isEmpty()); });
-    member.loggedOut.add([this] {
+    server.visitBegun.add([this] {
         SlipBILL.clear();
         SlipCID.clear();
         reset();

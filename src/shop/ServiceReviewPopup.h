@@ -16,8 +16,7 @@ class Server;
 class ServiceReviewPopup : public Popup
 {
 public:
-    ServiceReviewPopup(const PopupKit& kit, Server& server, Pictures& pictures, Dialogs& dialogs,
-                       Member& member);
+    ServiceReviewPopup(const PopupKit& kit, Server& server, Pictures& pictures, Dialogs& dialogs);
 
     /// Opens the pop-up when this reply to a receipt's look-up asks for a review.
     void offer(const Form& reply);

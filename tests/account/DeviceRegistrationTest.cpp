@@ -64,6 +64,7 @@ TEST_F(DeviceRegistrationTest, AsksForTheConfigurationAgainOnlyOnAFirstRun)
 
 TEST_F(DeviceRegistrationTest, OnlyAWholeFileReplacesTheNamesAndOnlyOffline)
 {
+    server.hold(Registration);
     startAsMember();
     EXPECT_FALSE(cacheFile("pf"));
     const std::tuple<QByteArray, bool, QString> cases[] = {

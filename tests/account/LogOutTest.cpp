@@ -61,16 +61,16 @@ protected:
         seconds(3);
     }
 
-    /// She redeems and gives up on its reply, logs out, and Niran logs in.
+    /// She redeems, logs out while it is on its way, and Niran logs in. Her log-out waits for the
+    /// redemption, and the welcome buttons come once its patience has run out.
     void logInWhileARedemptionOfMalisIsOnItsWay()
     {
         startAsMember();
         app().call("COUPONREDEEMDO", {"11"});
-        seconds(31);
-        choose("Close");
+        settle();
         answerLogOuts();
         logOut();
-        settle();
+        seconds(33);
         logInAsSomeoneElse();
     }
 
@@ -109,6 +109,7 @@ TEST_F(LogOutTest, EmptiesThePhoneAndTheStageAndWelcomesTheNextMember)
 TEST_F(LogOutTest, NothingAskedForEarlierComesBack)
 {
     server.hold(3);
+    server.hold("APP_Reg.php");
     startAsMember();
     CoreRoom& core = app().root().core();
     Requests requests(core.server, core.dialogs);
@@ -123,7 +124,8 @@ TEST_F(LogOutTest, NothingAskedForEarlierComesBack)
     server.reply("APP_Reg.php", {{"haspf", "1"}});
     seconds(10);
     EXPECT_FALSE(anythingStored());
-    EXPECT_TRUE(server.posts.isEmpty());
+    ASSERT_EQ(server.posts.size(), 1) << "her log-out alone, once her redemption has ended";
+    EXPECT_EQ(server.modes(), QList{2003});
     EXPECT_EQ(app().texts(), QStringList());
     EXPECT_FALSE(heard);
 }
@@ -363,6 +365,57 @@ TEST_F(LogOutTest, TheNextMemberIsLetInOnlyOnceTheLastOnesRequestsHaveEnded)
     }
 }
 
+/// Her log-out stops hearing what she sent but does not cut it short: the server would book it on
+/// nobody once it has taken the log-out, so that goes only once her own posts have ended, by their
+/// answer, their failure or their time.
+TEST_F(LogOutTest, HerLogOutGoesOnlyOnceHerOwnRequestsHaveEnded)
+{
+    for (const char* end : {"answered", "failed", "past its time"}) {
+        SCOPED_TRACE(end);
+        startAsMember();
+        app().call("COUPONREDEEMDO", {"11"});
+        settle();
+        answerLogOuts();
+        logOut();
+        seconds(3);
+        EXPECT_TRUE(server.posted(2003).isEmpty());
+
+        if (end == std::string_view("answered"))
+            server.reply(8001, {{"ret", "1"}});
+        else if (end == std::string_view("failed"))
+            server.fail(8001);
+        else
+            seconds(85);
+        settle();
+        EXPECT_EQ(server.posted(2003).size(), 1);
+        EXPECT_TRUE(onStage("firstscreen.btnlist"));
+        EXPECT_TRUE(showsNothingOfMali());
+        quit();
+        server.forgetRequests();
+        heardLogOut = false;
+    }
+}
+
+/// The device report carries her facts against the device id: held by a slow server past her
+/// log-out, it would be booked on the next member.
+TEST_F(LogOutTest, TheNextMemberWaitsForHerDeviceReport)
+{
+    server.hold("APP_Reg.php");
+    startAsMember();
+    ASSERT_EQ(server.posted("APP_Reg.php").size(), 1);
+    answerLogOuts();
+    logOut();
+    seconds(33);
+    logInAsSomeoneElse();
+    EXPECT_TRUE(server.posted(2003).isEmpty());
+    EXPECT_TRUE(server.posted(1001).isEmpty());
+
+    server.reply("APP_Reg.php", {{"haspf", "0"}});
+    seconds(3);
+    EXPECT_EQ(server.modes().mid(server.modes().indexOf(2003), 3), (QList{2003, 1001, 0}));
+    EXPECT_TRUE(shows("Niran"));
+}
+
 TEST_F(LogOutTest, PastItsPatienceTheLogInSaysToTryAgainLater)
 {
     logInWhileARedemptionOfMalisIsOnItsWay();
@@ -402,14 +455,18 @@ TEST_F(LogOutTest, ARequestThatIsNeverAnsweredLocksTheNextMemberOutForAMinuteAtM
     EXPECT_TRUE(onStage("account.onitsway"));
     EXPECT_EQ(text("account.onitsway"),
               "An earlier request is still on its way. Try again in a minute.");
-    EXPECT_FALSE(view("account.unconfirmed").visible) << "her log-out was answered";
+    EXPECT_FALSE(view("account.unconfirmed").visible) << "her log-out waits behind it";
 
     seconds(60);
     tap("account.b1");
     seconds(3);
     EXPECT_EQ(server.posted(1001).size(), 1);
     EXPECT_TRUE(onStage("card"));
-    EXPECT_THROW(server.reply(8001, {{"ret", "1"}}), std::exception) << "its connection is closed";
+    // Its connection stays open, but her visit has ended: nobody hears its answer.
+    server.reply(8001, {{"ret", "1"}});
+    settle();
+    EXPECT_FALSE(app().dialog());
+    EXPECT_TRUE(onStage("card"));
 }
 
 /// The next shopper, kept out, closes the app and starts it again: what was on its way for the

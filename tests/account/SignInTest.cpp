@@ -143,6 +143,7 @@ TEST_F(SignInTest, ARefusedLoginKeepsTheNameAndWarnsUntilAFieldIsTouched)
 
 TEST_F(SignInTest, TheWaitEndsWhenNoVerdictComesAndALaterOneStillCounts)
 {
+    server.answer(2003, {{"ret", "1"}});
     open("b1");
     logIn("mali", "secret");
     tap("account.b1");
@@ -152,7 +153,8 @@ TEST_F(SignInTest, TheWaitEndsWhenNoVerdictComesAndALaterOneStillCounts)
     seconds(2);
     EXPECT_FALSE(view("account.loadshow").visible);
     EXPECT_TRUE(shows("No reply from the server"));
-    EXPECT_EQ(server.modes(), (QList{1001, 1001}));
+    EXPECT_EQ(server.modes(), (QList{1001, 2003, 1001}))
+        << "what the first may have let in is given back before the second goes";
 
     server.reply(1001, Welcome);
     seconds(3);
@@ -336,6 +338,103 @@ TEST_P(UnheardAcceptanceTest, GivesThePhoneBackBeforeTheLaterOneGoesOut)
 INSTANTIATE_TEST_SUITE_P(Roads, UnheardAcceptanceTest,
                          testing::Values(Then::NiranIsIn, Then::NiranIsRefused,
                                          Then::TheAppRestarts));
+
+/// Anna's log-in or sign-up may have reached the server, which then gives her the phone, and no
+/// verdict comes: it is given back at once, and stays owed until the server answers, even across
+/// a restart. One that never left owes nothing.
+enum class NoVerdict { Dropped, NoRet, NeverAnswered, AppEnded, NeverLeft };
+
+struct Unanswered
+{
+    const char* button;
+    NoVerdict how;
+
+    friend void PrintTo(const Unanswered& road, std::ostream* out)
+    {
+        static const char* const Names[] = {"dropped", "no ret", "never answered", "app ended",
+                                            "never left"};
+        *out << road.button << ", " << Names[int(road.how)];
+    }
+};
+
+class NoVerdictTest : public SignInTest, public testing::WithParamInterface<Unanswered>
+{
+};
+
+TEST_P(NoVerdictTest, GivesThePhoneBackUnlessNothingLeft)
+{
+    const auto [button, how] = GetParam();
+    const int mode = submit(button, "anna");
+    switch (how) {
+    case NoVerdict::Dropped:
+        server.fail(mode);
+        break;
+    case NoVerdict::NoRet:
+        server.reply(mode, {{"error", "database"}});
+        break;
+    case NoVerdict::NeverAnswered:
+        seconds(91);
+        break;
+    case NoVerdict::NeverLeft:
+        server.fail(mode, 0, Http::Failure::Unsent);
+        break;
+    case NoVerdict::AppEnded:
+        break;
+    }
+    const bool owed = how != NoVerdict::NeverLeft;
+    if (how != NoVerdict::AppEnded) {
+        seconds(31);
+        EXPECT_TRUE(shows("No reply from the server"));
+        EXPECT_EQ(server.modes(), (owed ? QList{mode, 2003} : QList{mode}));
+    }
+    server.forgetRequests();
+    server.answer(0, {{"mlist", "-1"}});
+    restart();
+    EXPECT_EQ(server.modes().first(), owed ? 2003 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NoVerdictTest,
+                         testing::Values(Unanswered{"b1", NoVerdict::Dropped},
+                                         Unanswered{"b2", NoVerdict::NoRet},
+                                         Unanswered{"b1", NoVerdict::NeverAnswered},
+                                         Unanswered{"b2", NoVerdict::AppEnded},
+                                         Unanswered{"b1", NoVerdict::NeverLeft}));
+
+/// A sign-up that ends without letting its member in leaves nothing of hers on the shared form:
+/// not with the log-out that is owed, nor with the next member's posts.
+class EndedSignUpTest : public SignInTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(EndedSignUpTest, TakesItsNumbersOffTheForm)
+{
+    const bool refused = GetParam();
+    server.refuse(2003);
+    submit("b1", "anna");
+    server.fail(1001);
+    seconds(31);
+    ASSERT_EQ(server.modes(), (QList{1001, 2003})) << "a log-out is owed, and refused";
+    tap("account.b2");
+    settle();
+    submit("b2", "niran");
+    settle();
+    ASSERT_EQ(server.modes().last(), 1004);
+    if (refused)
+        server.reply(1004, Refusal);
+    else
+        server.fail(1004);
+    seconds(31);
+    tap("account.b2");
+    settle();
+    submit("b1", "mali");
+    settle();
+    const QList<Form> logOuts = server.posted(2003);
+    ASSERT_GE(logOuts.size(), 3);
+    for (const Form& post : logOuts)
+        EXPECT_FALSE(post.has("val")) << post["val"].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedOrDropped, EndedSignUpTest, testing::Bool());
 
 TEST_F(SignInTest, EnterSubmitsOnlyTheOpenLoginForm)
 {

@@ -295,6 +295,35 @@ TEST_F(RegistrationTest, AnAcceptanceThatComesAfterANewerRequestStillSettlesTheR
     EXPECT_EQ(qrOnStage(), "M0812345678");
 }
 
+/// The server answers the first post only after its time in the ledger, which ends the next
+/// member's wait for it but not the member's own hearing of it: alone, or once the details have
+/// been sent again and refused as a duplicate.
+class LateAcceptanceTest : public RegistrationTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(LateAcceptanceTest, IsHeardWhileTheMemberStays)
+{
+    sendDetailsAndGiveUp();
+    if (GetParam()) {
+        sendDetails();
+        server.reply(1003, {{"ret", "0"}}, 1);
+        settle();
+        EXPECT_EQ(dialog().title, "Duplicated account");
+        choose("OK");
+    }
+    const qsizetype cardLoads = server.posted(3).size();
+    seconds(90);
+    server.reply(1003, {{"ret", "1"}});
+    settle();
+    EXPECT_EQ(dialog().title, "Success!");
+    choose("OK");
+    EXPECT_EQ(server.posted(3).size(), cardLoads + 1);
+    EXPECT_EQ(qrOnStage(), "M0812345678");
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneOrAfterARefusal, LateAcceptanceTest, testing::Bool());
+
 TEST_F(RegistrationTest, ATakenUserNameEmptiesOnlyThatInput)
 {
     server.answer(1003, {{"ret", "0"}});
@@ -332,7 +361,7 @@ TEST_F(RegistrationTest, TakesWhatTheServerKnowsButNeverPassesItOnToTheNextMembe
     EXPECT_EQ(server.lastPosted(1003)["adr"], "9 Hill Road");
 
     Member& member = app().root().core().member;
-    member.loggedOut.notify();
+    app().root().core().server.beginVisit();
     member.take({{"phone", "0893334444"}});
     app().call("CARDINI");
     settle();

@@ -45,6 +45,26 @@ TEST_F(Services, TheDatePickerShowsBuddhistYearsAndAnswersInGregorianOnes)
     EXPECT_EQ(notes, "(2019-03-05 9:7)");
 }
 
+/// Whatever road a log-in or a sign-up takes, the server holds it until nothing that it could
+/// overtake is on its way, and a log-out until the member's own posts have ended.
+TEST_F(Services, APostThatHandsThePhoneOverWaitsForWhatIsOnItsWay)
+{
+    for (const CoreMode handOver : {CoreMode::Login, CoreMode::SignUp, CoreMode::Logout}) {
+        SCOPED_TRACE(int(handOver));
+        server.forgetRequests();
+        Requests requests(core().server, core().dialogs);
+        requests.postCore({.shown = Requests::Shown::Nothing}, CoreMode::Redeem, {}, {});
+        requests.postCore({.shown = Requests::Shown::Nothing}, handOver, {}, {});
+        net();
+        EXPECT_EQ(server.modes(), QList{8001});
+        server.reply(8001, {{"ret", "1"}});
+        net();
+        EXPECT_EQ(server.modes(), (QList{8001, int(handOver)}));
+        server.reply(int(handOver), {{"ret", "-1"}});
+        net();
+    }
+}
+
 /// Two senders, each waiting for its own request.
 TEST_F(Services, EachReplyEndsOnlyItsOwnWait)
 {

@@ -81,6 +81,8 @@ TEST_F(SlowNetworkTest, WhatWasOnItsWayForTheLastMemberNeverReachesTheNext)
     settle();
     EXPECT_FALSE(app().dialog());
     EXPECT_EQ(packsInCart(), 0);
+    // Her log-out waits for them too; the welcome buttons come once its patience runs out.
+    seconds(31);
     // Her order and her redemption would be booked on him, so he waits for their answers.
     logInAsNiran();
     EXPECT_TRUE(server.posted(1001).isEmpty());

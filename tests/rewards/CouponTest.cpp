@@ -307,7 +307,7 @@ TEST_F(CouponTest, ACodeThatDoesNotEndInFourDigitsShowsNoQr)
 TEST_F(CouponTest, ALogOutDropsTheCoupons)
 {
     open();
-    core().member.loggedOut.notify();
+    core().server.beginVisit();
     EXPECT_EQ(view("coupon.boxplace").children, 0);
     showMyCoupons();
     EXPECT_TRUE(shows("Nothing here yet"));

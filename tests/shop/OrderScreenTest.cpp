@@ -206,7 +206,7 @@ TEST_F(OrderScreenTest, ALogOutLeavesNothingOfTheMember)
 {
     openOrders(orders(1));
     scanReceipt(sampleReceipt());
-    app().root().core().member.loggedOut.notify();
+    app().root().core().server.beginVisit();
     EXPECT_EQ(view("order.boxplace").children + view("receipt.listplace").children, 0);
     EXPECT_EQ(text("order.stampover.st1.t"), "");
     EXPECT_FALSE(shows("000100000123"));

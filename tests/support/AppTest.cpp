@@ -19,6 +19,8 @@ AppTest::AppTest() : m_launchTime(QDateTime::fromString(Now, "yyyy-MM-dd HH:mm:s
     environment.insert("TIRVO_SERVER", FakeServer::Base);
     environment.insert("TIRVO_HOME", m_folder.filePath("home"));
     server.answer(3, memberCard());
+    // The device report is booked by the phone too, so an unanswered one would hold up a log-out.
+    server.answer("APP_Reg.php", {{"haspf", "0"}});
 }
 
 AppTest::~AppTest() = default;
