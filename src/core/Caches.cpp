@@ -41,15 +41,15 @@ qint64 nearestSecond(const QDateTime& time)
 Caches::Caches(Storage& storage, const Clock& clock) : m_storage(storage), m_clock(clock)
 {
     m_storage.tidy(StaleList);
-    if (m_storage.exists(EraseOwed)) {
+    if ((m_storage.presence(EraseOwed) == Presence::Present)) {
         eraseAll();
         return;
     }
-    const bool listed = m_storage.exists(StaleList);
+    const bool listed = (m_storage.presence(StaleList) == Presence::Present);
     if (listed)
         readStale();
     // Even beside a list, as a list stored since would have removed it.
-    if (m_storage.exists(OldFreshStart))
+    if ((m_storage.presence(OldFreshStart) == Presence::Present))
         takeOldFreshStart();
     else if (!listed)
         storeStale();
@@ -192,7 +192,7 @@ void Caches::takeOldFreshStart()
     if (!since) {
         markAllStale();
     } else {
-        for (const QString& file : m_storage.files(PREFIX)) {
+        for (const QString& file : m_storage.files(PREFIX).files) {
             const auto time = m_storage.modified(pathOf(file));
             if (time && *time < *since)
                 list(file);
@@ -204,7 +204,7 @@ void Caches::takeOldFreshStart()
 void Caches::markAllStale()
 {
     m_stale.clear();
-    for (const QString& file : m_storage.files(PREFIX))
+    for (const QString& file : m_storage.files(PREFIX).files)
         list(file);
 }
 
@@ -232,12 +232,12 @@ void Caches::storeStale()
 {
     if (!writeStale()) {
         // The list that is there is out of date, and the marker only needs its name.
-        if (!m_storage.exists(EraseOwed))
+        if (!(m_storage.presence(EraseOwed) == Presence::Present))
             m_storage.rename(StaleList, EraseOwed);
         return;
     }
     for (const QString& outdone : {EraseOwed, OldFreshStart}) {
-        if (m_storage.exists(outdone))
+        if ((m_storage.presence(outdone) == Presence::Present))
             m_storage.remove(outdone);
     }
 }

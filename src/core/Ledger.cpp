@@ -17,9 +17,9 @@ Ledger::Ledger(Storage& storage, Ticker& ticker)
 {
     for (const QString& file : {Note, Ready})
         m_storage.tidy(file);
-    if (m_storage.exists(Note))
+    if ((m_storage.presence(Note) == Presence::Present))
         m_sinceStart.after(Life, [this] { clearedUp(); });
-    else if (!m_storage.exists(Ready))
+    else if (!(m_storage.presence(Ready) == Presence::Present))
         m_storage.write(Ready, "1");
 }
 
@@ -53,7 +53,7 @@ void Ledger::whenClear(Action cleared)
 
 void Ledger::note()
 {
-    if (!m_storage.exists(Note) && !(m_storage.exists(Ready) && m_storage.rename(Ready, Note)))
+    if (!(m_storage.presence(Note) == Presence::Present) && !((m_storage.presence(Ready) == Presence::Present) && m_storage.rename(Ready, Note)))
         m_storage.write(Note, "1");
 }
 
@@ -61,7 +61,7 @@ void Ledger::clearedUp()
 {
     if (!clear())
         return;
-    if (m_storage.exists(Note) && !m_storage.rename(Note, Ready))
+    if ((m_storage.presence(Note) == Presence::Present) && !m_storage.rename(Note, Ready))
         m_storage.remove(Note);
     for (const Action& cleared : std::exchange(m_whenClear, {}))
         fire(cleared);

@@ -25,18 +25,18 @@ OwedLogOut::OwedLogOut(Storage& storage, Server& server, Dialogs& dialogs)
 
 bool OwedLogOut::owed() const
 {
-    return m_storage.exists(Note);
+    return (m_storage.presence(Note) == Presence::Present);
 }
 
 bool OwedLogOut::owe()
 {
-    if (m_storage.exists(Ready) && m_storage.rename(Ready, Note))
+    if ((m_storage.presence(Ready) == Presence::Present) && m_storage.rename(Ready, Note))
         return true;
     if (m_storage.write(Note, "1"))
         return true;
     // A disk that was full before the room could be set aside: a file of the member's, which the
     // log-out deletes anyway, becomes the note, as a note in any form counts.
-    const QStringList stored = m_storage.files(PREFIX);
+    const QStringList stored = m_storage.files(PREFIX).files;
     return std::ranges::any_of(stored, [this](const QString& file) {
         return m_storage.rename(PREFIX + u'/' + file, Note);
     });
@@ -80,7 +80,7 @@ void OwedLogOut::settle()
 
 void OwedLogOut::setAside()
 {
-    if (!m_storage.exists(Ready))
+    if (!(m_storage.presence(Ready) == Presence::Present))
         m_storage.write(Ready, "1");
 }
 

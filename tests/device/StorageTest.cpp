@@ -107,11 +107,11 @@ TEST_F(Folder, AnythingAtAPathIsThereUntilItIsRemoved)
     storage.write("folder/inside", "1");
     QFile::link(disk.filePath("deep/home/nowhere"), disk.filePath("deep/home/link"));
 
-    EXPECT_FALSE(storage.exists("nowhere"));
+    EXPECT_EQ(storage.presence("nowhere"), Presence::Absent);
     for (const char* path : {"file", "unreadable", "folder", "link"}) {
-        EXPECT_TRUE(storage.exists(path)) << path;
+        EXPECT_EQ(storage.presence(path), Presence::Present) << path;
         storage.remove(path);
-        EXPECT_FALSE(storage.exists(path)) << path;
+        EXPECT_EQ(storage.presence(path), Presence::Absent) << path;
     }
 }
 
@@ -181,13 +181,14 @@ TEST_F(Folder, ALinkIsReplacedOrRefusedNeverFollowed)
 
         EXPECT_EQ(storage.read(file), std::nullopt);
         EXPECT_EQ(storage.modified(file), std::nullopt);
-        EXPECT_EQ(storage.exists(file), replaced);
-        EXPECT_EQ(storage.files(link), QStringList());
+        EXPECT_EQ(storage.presence(file), replaced ? Presence::Present : Presence::Absent);
+        EXPECT_EQ(storage.files(link).files, QStringList());
+        EXPECT_TRUE(storage.files(link).whole) << "a link holds nothing";
         EXPECT_EQ(storage.rename("mine", file), replaced);
         EXPECT_EQ(storage.write(file, "new"), replaced);
         storage.tidy(file);
         storage.remove(file);
-        EXPECT_FALSE(storage.exists(file));
+        EXPECT_EQ(storage.presence(file), Presence::Absent);
         storage.remove(link);
         EXPECT_FALSE(QFileInfo(place).isSymLink()) << "the link itself is removed";
     }
@@ -250,7 +251,7 @@ TEST_F(Folder, ARemovalLeavesWhatItCannotRemoveAsItWas)
             (chown(qPrintable(secret), Nobody, Nobody) != 0 || setuid(Nobody) != 0))
             _exit(1);
         storage.remove("QV");
-        _exit(storage.exists("QV/link") ? 0 : 1);
+        _exit(storage.presence("QV/link") == Presence::Present ? 0 : 1);
     };
     EXPECT_EXIT(removeInVain(), testing::ExitedWithCode(0), "");
     chmod(qPrintable(disk.filePath("deep/home/QV")), 0700);
@@ -264,7 +265,8 @@ TEST_F(Folder, ARemovalLeavesWhatItCannotRemoveAsItWas)
 
 TEST_F(Folder, TheDeviceIdOutlivesTheAppsFolderAndMendsItself)
 {
-    const QString id = deviceId(storage);
+    const auto id = deviceId(storage);
+    ASSERT_TRUE(id);
     storage.write("QV/Caches/card.cache", "x");
     storage.remove("QV");
 
@@ -272,7 +274,7 @@ TEST_F(Folder, TheDeviceIdOutlivesTheAppsFolderAndMendsItself)
     EXPECT_EQ(deviceId(storage), id);
 
     storage.write("device-id", "junk");
-    EXPECT_EQ(deviceId(storage).size(), 16);
+    EXPECT_EQ(deviceId(storage).value_or("").size(), 16);
     EXPECT_NE(deviceId(storage), id);
 }
 

@@ -21,7 +21,14 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
 
     NetworkHttp network;
-    ScriptedApp app(std::get<Settings>(settings), network, [&] { return network.busy(); });
+    std::optional<ScriptedApp> made;
+    try {
+        made.emplace(std::get<Settings>(settings), network, [&] { return network.busy(); });
+    } catch (const ScriptError& refused) {
+        std::cerr << refused.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    ScriptedApp& app = *made;
     for (std::string line; std::getline(std::cin, line);)
         std::cout << obey(app, QByteArray::fromStdString(line)).toStdString() << std::endl;
     return EXIT_SUCCESS;

@@ -5,7 +5,7 @@
 
 namespace tirvo {
 
-QString deviceId(Storage& privateStorage)
+std::optional<QString> deviceId(Storage& privateStorage)
 {
     const QString file = "device-id";
     QString id = QString::fromLatin1(privateStorage.read(file).value_or(QByteArray()).trimmed());
