@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/Marker.h"
 #include "device/Storage.h"
 #include "device/System.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace tirvo {
 
@@ -79,6 +81,12 @@ private:
     const Clock& m_clock;
     /// What the storage folder held at the last fresh start.
     QHash<QString, Listed> m_stale;
+    /// Every file stored before the last fresh start counts as missing, as the disk could not say
+    /// which there were: the list may not be stored, and only the files written since count.
+    bool m_everything = false;
+    QSet<QString> m_written;
+    /// The fresh start could not be written down: each start erases the folder until it has been.
+    Marker m_eraseOwed;
     int m_era = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "core/Ledger.h"
 
-#include "device/Storage.h"
 
 namespace tirvo {
 namespace {
@@ -13,14 +12,11 @@ const QString Ready = "requests-ready";
 } // namespace
 
 Ledger::Ledger(Storage& storage, Ticker& ticker)
-    : m_storage(storage), m_ticker(ticker), m_sinceStart(ticker)
+    : m_note(storage, Note, Ready), m_ticker(ticker), m_sinceStart(ticker)
 {
-    for (const QString& file : {Note, Ready})
-        m_storage.tidy(file);
-    if ((m_storage.presence(Note) == Presence::Present))
+    // A note that the disk cannot tell of may be there.
+    if (m_note.up())
         m_sinceStart.after(Life, [this] { clearedUp(); });
-    else if (!(m_storage.presence(Ready) == Presence::Present))
-        m_storage.write(Ready, "1");
 }
 
 Ledger::Entry Ledger::enter(Action expired)
@@ -53,16 +49,15 @@ void Ledger::whenClear(Action cleared)
 
 void Ledger::note()
 {
-    if (!(m_storage.presence(Note) == Presence::Present) && !((m_storage.presence(Ready) == Presence::Present) && m_storage.rename(Ready, Note)))
-        m_storage.write(Note, "1");
+    // Where even that fails, nothing is noted, and a restart would not know.
+    (void)m_note.raise();
 }
 
 void Ledger::clearedUp()
 {
     if (!clear())
         return;
-    if ((m_storage.presence(Note) == Presence::Present) && !m_storage.rename(Note, Ready))
-        m_storage.remove(Note);
+    m_note.lower();
     for (const Action& cleared : std::exchange(m_whenClear, {}))
         fire(cleared);
 }

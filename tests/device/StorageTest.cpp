@@ -1,5 +1,6 @@
 #include "device/desktop/DeviceId.h"
 #include "device/desktop/FolderStorage.h"
+#include "support/FaultyStorage.h"
 #include "support/Printers.h"
 
 #include <QDirIterator>
@@ -276,6 +277,28 @@ TEST_F(Folder, TheDeviceIdOutlivesTheAppsFolderAndMendsItself)
     storage.write("device-id", "junk");
     EXPECT_EQ(deviceId(storage).value_or("").size(), 16);
     EXPECT_NE(deviceId(storage), id);
+}
+
+/// The server knows the member by it: one that is there but cannot be read is never replaced, and
+/// a new one counts only once it is kept.
+TEST_F(Folder, TheDeviceIdIsMadeOnlyWhereThereIsNone)
+{
+    const QString id = deviceId(storage).value_or("");
+    FaultyStorage failing(storage);
+    failing.failCalls(1, 1);
+    EXPECT_EQ(deviceId(failing), std::nullopt) << "a read that fails once";
+    EXPECT_EQ(storage.read("device-id"), id.toLatin1());
+    EXPECT_EQ(deviceId(failing), id) << "and the next one";
+
+    storage.remove("device-id");
+    ASSERT_TRUE(QDir().mkpath(disk.filePath("deep/home/device-id")));
+    EXPECT_EQ(deviceId(storage), std::nullopt) << "a folder at its name";
+    EXPECT_EQ(storage.presence("device-id"), Presence::Present);
+
+    storage.remove("device-id");
+    failing.failFrom(1, FaultyStorage::Failing::Writes);
+    EXPECT_EQ(deviceId(failing), std::nullopt) << "no room for a new one";
+    EXPECT_EQ(storage.presence("device-id"), Presence::Absent);
 }
 
 } // namespace

@@ -14,6 +14,11 @@ void FaultyStorage::failCalls(int nth, std::optional<int> count)
     m_failingCalls = count;
 }
 
+void FaultyStorage::failOn(const QString& path, std::optional<int> count)
+{
+    m_badNames[path] = count;
+}
+
 void FaultyStorage::stopAt(int nth, Action stopped)
 {
     m_stoppingAt = nth;
@@ -22,7 +27,7 @@ void FaultyStorage::stopAt(int nth, Action stopped)
 
 Contents FaultyStorage::contents(const QString& path) const
 {
-    return answers() ? m_folder.contents(path) : Contents{Presence::Unknown, {}};
+    return answers(path) ? m_folder.contents(path) : Contents{Presence::Unknown, {}};
 }
 
 bool FaultyStorage::write(const QString& path, const QByteArray& bytes)
@@ -32,12 +37,12 @@ bool FaultyStorage::write(const QString& path, const QByteArray& bytes)
 
 std::optional<QDateTime> FaultyStorage::modified(const QString& path) const
 {
-    return answers() ? m_folder.modified(path) : std::nullopt;
+    return answers(path) ? m_folder.modified(path) : std::nullopt;
 }
 
 std::optional<quint64> FaultyStorage::identity(const QString& path) const
 {
-    if (!answers() || m_identities == Identities::Hidden)
+    if (!answers(path) || m_identities == Identities::Hidden)
         return std::nullopt;
     const auto identity = m_folder.identity(path);
     return identity && m_identities == Identities::ByPlace ? std::optional(quint64(qHash(path)))
@@ -46,7 +51,7 @@ std::optional<quint64> FaultyStorage::identity(const QString& path) const
 
 Presence FaultyStorage::presence(const QString& path) const
 {
-    return answers() ? m_folder.presence(path) : Presence::Unknown;
+    return answers(path) ? m_folder.presence(path) : Presence::Unknown;
 }
 
 void FaultyStorage::remove(const QString& path)
@@ -63,12 +68,7 @@ bool FaultyStorage::rename(const QString& from, const QString& to)
 
 Listing FaultyStorage::files(const QString& folder) const
 {
-    Listing found = m_folder.files(folder);
-    if (!answers()) {
-        found.files = found.files.first(found.files.size() / 2);
-        found.whole = false;
-    }
-    return found;
+    return answers(folder) ? m_folder.files(folder) : Listing{{}, false};
 }
 
 void FaultyStorage::tidy(const QString& path)
@@ -95,6 +95,17 @@ bool FaultyStorage::answers() const
     ++m_calls;
     return !m_callsFailingFrom || m_calls < *m_callsFailingFrom ||
            (m_failingCalls && m_calls >= *m_callsFailingFrom + *m_failingCalls);
+}
+
+bool FaultyStorage::answers(const QString& path) const
+{
+    const bool answered = answers();
+    const auto left = m_badNames.find(path);
+    if (left == m_badNames.end() || left->second == 0)
+        return answered;
+    if (left->second)
+        --*left->second;
+    return false;
 }
 
 bool FaultyStorage::locked(const QString& path) const

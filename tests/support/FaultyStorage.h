@@ -3,6 +3,8 @@
 #include "device/Storage.h"
 #include "display/Lifetime.h"
 
+#include <map>
+
 namespace tirvo {
 
 /// Storage in front of a phone's folder that breaks as phones do: it fills up or turns read-only,
@@ -22,8 +24,11 @@ public:
     void failFrom(int nth, Failing failing = Failing::Everything);
     /// Every call, a question or a step, is counted too, from 1: from the `nth` on, `count` of them
     /// fail, or all that follow. A question that fails tells nothing: its answer is unknown, a
-    /// time or an identity is missing, and a listing stops half way.
+    /// time or an identity is missing, and a listing gives nothing.
     void failCalls(int nth, std::optional<int> count = std::nullopt);
+    /// Questions about this name fail, as at a place of the card that cannot be read: the first
+    /// `count` of them, or all.
+    void failOn(const QString& path, std::optional<int> count = std::nullopt);
     /// The calls so far.
     int calls() const { return m_calls; }
     /// The folder turns read-only: nothing in it can be written, removed or renamed, nor can the
@@ -58,6 +63,8 @@ private:
     bool step(Kind kind);
     /// Counts one more call; whether the card answers it.
     bool answers() const;
+    /// Counts one more call, a question about this name; whether the card answers it.
+    bool answers(const QString& path) const;
     bool locked(const QString& path) const;
 
     Storage& m_folder;
@@ -67,6 +74,8 @@ private:
     mutable int m_calls = 0;
     std::optional<int> m_callsFailingFrom;
     std::optional<int> m_failingCalls;
+    /// How many more calls fail on each name: nothing for all.
+    mutable std::map<QString, std::optional<int>> m_badNames;
     std::optional<int> m_stoppingAt;
     Action m_stop;
     bool m_stopped = false;

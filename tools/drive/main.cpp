@@ -1,3 +1,4 @@
+#include "device/desktop/HomeLock.h"
 #include "device/desktop/NetworkHttp.h"
 #include "drive/Headless.h"
 #include "drive/Protocol.h"
@@ -14,6 +15,12 @@ int main(int argc, char** argv)
     const auto settings = Settings::read(QProcessEnvironment::systemEnvironment());
     if (const auto* complaint = std::get_if<Settings::Complaint>(&settings)) {
         std::cerr << complaint->line.toStdString() << '\n';
+        return EXIT_FAILURE;
+    }
+
+    const auto lock = HomeLock::take(std::get<Settings>(settings).home);
+    if (const auto* holder = std::get_if<QString>(&lock)) {
+        std::cerr << holder->toStdString() << '\n';
         return EXIT_FAILURE;
     }
 

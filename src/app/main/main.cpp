@@ -2,6 +2,7 @@
 #include "core/Settings.h"
 #include "device/desktop/DesktopPhone.h"
 #include "device/desktop/DeviceId.h"
+#include "device/desktop/HomeLock.h"
 
 #include <QGuiApplication>
 
@@ -48,6 +49,9 @@ int main(int, char* arguments[])
     if (!hasDisplay())
         return refuse("There is no display to open the app on.");
     const auto& settings = std::get<Settings>(read);
+    const auto lock = HomeLock::take(settings.home);
+    if (const auto* holder = std::get_if<QString>(&lock))
+        return refuse(*holder);
     const WallClock clock;
     FolderStorage home(settings.home, clock);
     const auto id = deviceId(home);
