@@ -68,6 +68,40 @@ TEST_F(Folder, AWriteThatRunsOutOfRoomLeavesTheOldFile)
     EXPECT_EQ(storage.read("card"), "good");
 }
 
+/// Out of handles, the folder cannot be opened at all, or is listed only in part: what could not
+/// be looked at is unknown, never absent.
+TEST_F(Folder, WhatCouldNotBeLookedAtIsUnknownAndAListingCutShortSaysSo)
+{
+    storage.write("QV/Caches/card.cache", "1");
+    storage.write("QV/CachesImg/Profile/pf.img", "2");
+    const Listing all = storage.files("QV");
+    EXPECT_TRUE(all.whole);
+    EXPECT_EQ(all.files.size(), 2);
+    EXPECT_EQ(storage.presence("QV/none"), Presence::Absent);
+    EXPECT_EQ(storage.contents("QV/none").presence, Presence::Absent);
+    EXPECT_TRUE(storage.files("none").whole);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const int lowest = dup(STDIN_FILENO);
+    close(lowest);
+    for (int spare = 0; spare < 4; ++spare) {
+        SCOPED_TRACE(spare);
+        const rlimit tight{rlim_t(lowest + spare), usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &tight);
+        const Listing some = storage.files("QV");
+        const Presence there = storage.presence("QV/none");
+        const Presence read = storage.contents("QV/Caches/card.cache").presence;
+        setrlimit(RLIMIT_NOFILE, &usual);
+        EXPECT_FALSE(some.whole);
+        EXPECT_LT(some.files.size(), 2);
+        if (spare == 0) {
+            EXPECT_EQ(there, Presence::Unknown);
+            EXPECT_EQ(read, Presence::Unknown);
+        }
+    }
+}
+
 TEST_F(Folder, AKillInMidWriteLeavesTheOldFile)
 {
     storage.write("card", "good");
