@@ -1,6 +1,5 @@
 #include "core/Ledger.h"
 
-
 namespace tirvo {
 namespace {
 

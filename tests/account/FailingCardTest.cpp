@@ -92,8 +92,7 @@ protected:
             view("pf.imgplace").children > 0)
             return testing::AssertionFailure()
                    << app().texts().join(" | ").toStdString() << "; code "
-                   << qrOnStage().toStdString() << "; face "
-                   << view("pf.imgplace").children;
+                   << qrOnStage().toStdString() << "; face " << view("pf.imgplace").children;
         return testing::AssertionSuccess();
     }
 
@@ -313,20 +312,22 @@ protected:
         calls = std::max(calls, phase(Phase::Start, [&] { startAgain(); }));
         EXPECT_TRUE(showsNothingOfMali()) << "at the next start";
         calls = std::max(calls, phase(Phase::LogIn, [&] {
-            logInAsNiran();
-            if (!shows("Niran")) {
-                // The card could not say whether anything was on its way: he tries again.
-                seconds(90);
-                tap("account.b1");
-                seconds(3);
-            }
-        }));
+                             logInAsNiran();
+                             if (!shows("Niran")) {
+                                 // The card could not say whether anything was on its way: he tries
+                                 // again.
+                                 seconds(90);
+                                 tap("account.b1");
+                                 seconds(3);
+                             }
+                         }));
         EXPECT_TRUE(shows("Niran")) << "at his log-in";
         EXPECT_TRUE(showsNothingOfMali()) << "at his log-in";
 
         restart({{"online", false}});
         EXPECT_TRUE(showsNothingOfMali()) << "offline";
-        const bool allowed = GetParam() == Phase::LogOut || (GetParam() == Phase::Start && fault.count);
+        const bool allowed =
+            GetParam() == Phase::LogOut || (GetParam() == Phase::Start && fault.count);
         if (allowed || fault.nth == 0) {
             EXPECT_TRUE(shows("Niran")) << "his own files are kept";
         }

@@ -70,7 +70,7 @@ Held folderIn(int folder, const char* name)
 Presence missingBy(int error)
 {
     return error == ENOENT || error == ENOTDIR || error == ELOOP ? Presence::Absent
-                                                                : Presence::Unknown;
+                                                                 : Presence::Unknown;
 }
 
 /// What is at a name itself, links not followed.

@@ -23,7 +23,8 @@ QString holderIn(int file)
     char text[32] = {};
     const ssize_t got = pread(file, text, sizeof text - 1, 0);
     bool number = false;
-    const qint64 process = QByteArray(text, std::max<ssize_t>(got, 0)).trimmed().toLongLong(&number);
+    const qint64 process =
+        QByteArray(text, std::max<ssize_t>(got, 0)).trimmed().toLongLong(&number);
     return number && process > 0 ? "process " + QString::number(process) : "another process";
 }
 
@@ -41,9 +42,8 @@ std::variant<HomeLock, QString> HomeLock::take(const QString& home)
     while (flock(file, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;
-        const QString line = errno == EWOULDBLOCK
-                                 ? "TIRVO_HOME is in use by " + holderIn(file) + '.'
-                                 : unusable;
+        const QString line =
+            errno == EWOULDBLOCK ? "TIRVO_HOME is in use by " + holderIn(file) + '.' : unusable;
         close(file);
         return line;
     }
