@@ -265,78 +265,101 @@ TEST_F(FailingCardTest, AFullDiskLetsOneMemberAfterAnotherOut)
     EXPECT_TRUE(shows("Log in"));
 }
 
-/// Where the card fails in the story of a phone handed from Mali to Niran: her log-out, whose
-/// answer is lost and whose files cannot be deleted; the next start, which tells it again; or his
-/// log-in.
+/// Where the card fails in the story of a phone handed from Mali to Niran: her log-out, which
+/// cannot delete her files; the next start; or his log-in.
 enum class Phase { LogOut, Start, LogIn };
 
+struct Story
+{
+    Phase failing;
+    bool answerLost; ///< so that her log-out is still owed at the next start
+};
+
 /// Each of the phase's calls fails in turn, and then all of them.
-class EachCallTest : public FailingCardTest, public testing::WithParamInterface<Phase>
+class EachCallTest : public FailingCardTest, public testing::WithParamInterface<Story>
 {
 protected:
-    /// A failure of `count` calls from the `nth` on, or of all, where the phase is `failing`.
+    /// A failure of `count` calls from the `nth` on, or of all.
     struct Fault
     {
         int nth = 0;
         std::optional<int> count;
     };
 
-    /// Runs the story, failing `fault` in the phase under test; gives how many calls the phase
-    /// made.
+    /// Tells the story, failing `fault` in the phase under test, and checks after each step that
+    /// nothing of hers shows, offline or online; gives how many calls the phase made.
     int tell(const Fault& fault)
     {
+        int calls = 0;
         const auto phase = [&](Phase which, const std::function<void()>& run) {
             const int before = faultyStorage().calls();
-            if (GetParam() == which && fault.nth > 0)
+            if (GetParam().failing == which && fault.nth > 0)
                 faultyStorage().failCalls(before + fault.nth, fault.count);
             run();
-            const int made = faultyStorage().calls() - before;
+            calls = std::max(calls, faultyStorage().calls() - before);
             faultyStorage().failCalls(std::numeric_limits<int>::max());
-            return made;
         };
+        const auto holds = [&](const char* step) {
+            const auto nothing = showsNothingOfMali();
+            EXPECT_TRUE(nothing) << step;
+            return bool(nothing);
+        };
+        tellUntilAFault(phase, holds);
+        quit();
+        QDir(home()).removeRecursively();
+        return calls;
+    }
+
+    template <typename Phases, typename Holds>
+    void tellUntilAFault(const Phases& phase, const Holds& holds)
+    {
         holder = Holder::Mali;
         startAsMali();
         const qsizetype since = server.posts.size();
         faultyStorage().lock("QV");
-        server.refuse(2003);
-        int calls = phase(Phase::LogOut, [&] { logOut(); });
+        if (GetParam().answerLost)
+            server.refuse(2003);
+        phase(Phase::LogOut, [&] { logOut(); });
         if (app().dialog()) {
             // Nothing was noted, so nothing happened: she is told, and the phone is still hers.
             EXPECT_EQ(app().dialog()->title, "The log-out could not be finished");
-            return calls;
+            return;
         }
-        EXPECT_TRUE(showsNothingOfMali()) << "at her log-out";
+        if (!holds("at her log-out"))
+            return;
 
         quit();
         answerLogOuts();
-        calls = std::max(calls, phase(Phase::Start, [&] { startAgain(); }));
-        EXPECT_TRUE(showsNothingOfMali()) << "at the next start";
-        calls = std::max(calls, phase(Phase::LogIn, [&] {
-                             logInAsNiran();
-                             if (!shows("Niran")) {
-                                 // The card could not say whether anything was on its way: he tries
-                                 // again.
-                                 seconds(90);
-                                 tap("account.b1");
-                                 seconds(3);
-                             }
-                         }));
+        phase(Phase::Start, [&] { startAgain(); });
+        if (!holds("at the next start"))
+            return;
+        restart({{"online", false}});
+        if (!holds("offline after it"))
+            return;
+
+        restart();
+        phase(Phase::LogIn, [&] {
+            logInAsNiran();
+            if (!shows("Niran")) {
+                // The card could not say whether anything was on its way: he tries again.
+                seconds(90);
+                tap("account.b1");
+                seconds(3);
+            }
+        });
         EXPECT_TRUE(shows("Niran")) << "at his log-in";
-        EXPECT_TRUE(showsNothingOfMali()) << "at his log-in";
+        if (!holds("at his log-in"))
+            return;
 
         restart({{"online", false}});
-        EXPECT_TRUE(showsNothingOfMali()) << "offline";
-        const bool allowed =
-            GetParam() == Phase::LogOut || (GetParam() == Phase::Start && fault.count);
-        if (allowed || fault.nth == 0) {
+        if (!holds("offline after it"))
+            return;
+        if (GetParam().failing != Phase::LogIn) {
             EXPECT_TRUE(shows("Niran")) << "his own files are kept";
         }
         restart();
-        EXPECT_TRUE(showsNothingOfMali()) << "online";
+        holds("online after it");
         EXPECT_TRUE(postsNothingOfMali(since));
-        quit();
-        QDir(home()).removeRecursively();
-        return calls;
     }
 };
 
@@ -352,14 +375,18 @@ TEST_P(EachCallTest, LetsNothingOfTheLastMemberShow)
     tell({1, std::nullopt});
 }
 
-std::string nameOf(const testing::TestParamInfo<Phase>& phase)
+std::string nameOf(const testing::TestParamInfo<Story>& story)
 {
-    static const char* const Names[] = {"LogOut", "Start", "LogIn"};
-    return Names[int(phase.param)];
+    static const char* const Phases[] = {"LogOut", "Start", "LogIn"};
+    return std::string(Phases[int(story.param.failing)]) +
+           (story.param.answerLost ? "AfterALostAnswer" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(FailingCard, EachCallTest,
-                         testing::Values(Phase::LogOut, Phase::Start, Phase::LogIn), nameOf);
+                         testing::Values(Story{Phase::LogOut, false}, Story{Phase::LogOut, true},
+                                         Story{Phase::Start, false}, Story{Phase::Start, true},
+                                         Story{Phase::LogIn, false}, Story{Phase::LogIn, true}),
+                         nameOf);
 
 } // namespace
 } // namespace tirvo
