@@ -1,7 +1,6 @@
 #include "app/Launch.h"
 #include "core/Settings.h"
 #include "device/desktop/DesktopPhone.h"
-#include "device/desktop/DeviceId.h"
 #include "device/desktop/HomeLock.h"
 
 #include <QGuiApplication>
@@ -49,19 +48,15 @@ int main(int, char* arguments[])
     if (!hasDisplay())
         return refuse("There is no display to open the app on.");
     const auto& settings = std::get<Settings>(read);
-    const auto lock = HomeLock::take(settings.home);
-    if (const auto* holder = std::get_if<QString>(&lock))
-        return refuse(*holder);
-    const WallClock clock;
-    FolderStorage home(settings.home, clock);
-    const auto id = deviceId(home);
-    if (!id)
-        return refuse(UnreadableDeviceId);
+    const auto home = holdHome(settings.home);
+    if (const auto* refused = std::get_if<QString>(&home))
+        return refuse(*refused);
 
     keepNoLog();
     int nameOnly = 1; // Qt is given no arguments either
     const QGuiApplication application(nameOnly, arguments);
-    DesktopPhone phone({settings.home, settings.SERVERPATH, settings.tiles, *id});
+    DesktopPhone phone(
+        {settings.home, settings.SERVERPATH, settings.tiles, std::get<HeldHome>(home).deviceId});
     const Launch launch(settings, phone.services(), phone.stage());
     phone.show();
     return QGuiApplication::exec();

@@ -1,6 +1,8 @@
 #include "device/desktop/HomeLock.h"
 
+#include "device/desktop/DeviceId.h"
 #include "device/desktop/FolderStorage.h"
+#include "device/desktop/PlainServices.h"
 
 #include <QFile>
 
@@ -52,6 +54,19 @@ std::variant<HomeLock, QString> HomeLock::take(const QString& home)
     if (ftruncate(file, 0) == 0)
         std::ignore = pwrite(file, process.constData(), size_t(process.size()), 0);
     return HomeLock(file);
+}
+
+std::variant<HeldHome, QString> holdHome(const QString& home)
+{
+    auto lock = HomeLock::take(home);
+    if (auto* held = std::get_if<HomeLock>(&lock)) {
+        const WallClock clock;
+        FolderStorage storage(home, clock);
+        if (const auto id = deviceId(storage))
+            return HeldHome{std::move(*held), *id};
+        return UnreadableDeviceId;
+    }
+    return std::get<QString>(lock);
 }
 
 HomeLock::HomeLock(HomeLock&& other) noexcept : m_handle(std::exchange(other.m_handle, -1)) {}

@@ -27,4 +27,15 @@ private:
     int m_handle;
 };
 
+/// A home held for one app, with the device id that it keeps.
+struct HeldHome
+{
+    HomeLock lock;
+    QString deviceId;
+};
+
+/// Takes the home, and its device id, made where there is none; or gives the line that says why
+/// the app cannot start on it.
+std::variant<HeldHome, QString> holdHome(const QString& home);
+
 } // namespace tirvo
