@@ -7,12 +7,12 @@
 namespace tirvo {
 
 MemberPicture::MemberPicture(Kind kind, QList<Holder> holders, Pictures& pictures, Server& server,
-                             Caches& caches, Ticker& ticker)
+                             Dialogs& dialogs, Caches& caches)
     : m_kind(std::move(kind)), m_holders(std::move(holders)), m_pictures(pictures),
       m_server(server), m_caches(caches), m_source{server.url("AppProfile/" + m_kind.urlPrefix +
                                                               md5(server.uid().value) + ".img"),
                                                    m_kind.file},
-      m_uploadPatience(ticker)
+      m_requests(server, dialogs)
 {
     setWaiting(false);
 }
@@ -46,18 +46,23 @@ void MemberPicture::setWaiting(bool waiting) const
         holder.loadshow.setVisible(waiting);
 }
 
-void MemberPicture::upload(const QString& filePath, Action failed)
+void MemberPicture::upload(const QString& filePath, Failed failed)
 {
     setWaiting(true);
-    m_uploadPatience.start([this, failed] { uploadFailed(failed); });
-    m_server.upload({{"mode", m_kind.uploadMode}, m_server.uid(), m_server.lang()}, filePath,
-                    m_upload.guard([this, failed](bool delivered) {
-                        if (!delivered)
-                            return uploadFailed(failed);
-                        m_uploadPatience.stop();
-                        deleteStored();
-                        load();
-                    }));
+    // Its reply is not read: any answer means the server has the picture. The spinners are its
+    // wait, and the member is told when its patience runs out.
+    m_requests.upload({.shown = Requests::Shown::Quietly, .verdict = {}},
+                      {{"mode", m_kind.uploadMode}, m_server.uid(), m_server.lang()}, filePath,
+                      m_upload.guard([this](auto, const Form&) { uploaded(); }),
+                      m_upload.guard([this, failed](auto, Requests::NoVerdict how) {
+                          uploadFailed(failed, how);
+                      }));
+}
+
+void MemberPicture::uploaded()
+{
+    deleteStored();
+    load();
 }
 
 void MemberPicture::deleteStored()
@@ -69,7 +74,9 @@ void MemberPicture::deleteStored()
 void MemberPicture::remove()
 {
     deleteStored();
-    m_server.postCore(m_kind.removalMode);
+    // Its reply is not read, and the member does not wait for it.
+    m_requests.postCore({.shown = Requests::Shown::Nothing, .verdict = {}}, m_kind.removalMode, {},
+                        {});
     drop();
 }
 
@@ -102,20 +109,19 @@ void MemberPicture::failed()
     }
 }
 
-void MemberPicture::uploadFailed(const Action& failed)
+void MemberPicture::uploadFailed(const Failed& failed, Requests::NoVerdict how)
 {
     // Once the member has been told, a late answer must not change the picture after all.
     stopUploads();
     setWaiting(false);
     for (const Holder& holder : std::as_const(m_holders))
         holder.imgplacetmp.clear();
-    fire(failed);
+    fire(failed, how);
 }
 
 void MemberPicture::stopUploads()
 {
     m_upload.renew();
-    m_uploadPatience.stop();
 }
 
 void MemberPicture::drop()

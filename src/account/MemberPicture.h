@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/Patience.h"
 #include "core/Pictures.h"
-#include "core/Server.h"
+#include "core/Requests.h"
 
 namespace tirvo {
 
@@ -32,7 +31,7 @@ public:
     };
 
     MemberPicture(Kind kind, QList<Holder> holders, Pictures& pictures, Server& server,
-                  Caches& caches, Ticker& ticker);
+                  Dialogs& dialogs, Caches& caches);
 
     /// From the stored file, or else from the server. A failure leaves the holders as they are.
     void load();
@@ -40,9 +39,11 @@ public:
     void reloadIfOutdated();
     void setWaiting(bool waiting) const;
 
+    /// Runs when an upload has failed, or has had no answer in time: whether any of it went out.
+    using Failed = std::function<void(Requests::NoVerdict how)>;
     /// Sends the file to the server, and then loads the server's copy. When the upload fails, or
     /// no answer comes in time, the last good picture shows again and `failed` runs.
-    void upload(const QString& filePath, Action failed);
+    void upload(const QString& filePath, Failed failed);
     void deleteStored();
     /// From the phone at once, and from the server.
     void remove();
@@ -56,7 +57,8 @@ public:
 private:
     void show(const Picture& picture);
     void failed();
-    void uploadFailed(const Action& failed);
+    void uploaded();
+    void uploadFailed(const Failed& failed, Requests::NoVerdict how);
     void stopUploads();
     void drop();
 
@@ -70,8 +72,8 @@ private:
     bool m_fromFile = false;
     int m_edition = 0; ///< counts the times that the stored file was deleted
     Lifetime m_load;
+    Requests m_requests;
     Lifetime m_upload;
-    Patience m_uploadPatience;
 };
 
 } // namespace tirvo

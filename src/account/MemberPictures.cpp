@@ -44,10 +44,10 @@ MemberPictures::MemberPictures(const ScreenKit& kit, const Views& views, Picture
     : m_metrics(kit.metrics), m_viewer(viewer), profile(views.profile),
       m_camera(photos, kit.stage.worker(), kit.server),
       m_portrait({ProfilePictureFile, "PF-", "1", CoreMode::RemovePicture, PortraitPlace.size()},
-                 portraitHolders(views), pictures, kit.server, kit.caches, kit.stage.ticker()),
+                 portraitHolders(views), pictures, kit.server, dialogs, kit.caches),
       m_background(
           {BackgroundPictureFile, "PB-", "2", CoreMode::RemoveBackground, BackgroundPlace.size()},
-          {backgroundHolder(profile)}, pictures, kit.server, kit.caches, kit.stage.ticker()),
+          {backgroundHolder(profile)}, pictures, kit.server, dialogs, kit.caches),
       m_sheetKit{dialogs, kit.operations, kit.language, kit.haptics, m_camera},
       m_menuSheet(
           m_sheetKit, m_portrait, PortraitWording,
@@ -96,12 +96,16 @@ void MemberPictures::upload(MemberPicture& picture) const
 {
     if (m_camera.CAMFILE.isEmpty())
         return;
-    picture.upload(m_camera.CAMFILE, [this] {
+    picture.upload(m_camera.CAMFILE, [this](Requests::NoVerdict how) {
         const Language& language = m_sheetKit.language;
+        const QString message =
+            how == Requests::NoVerdict::Unsent
+                ? "Nothing was sent. Please check your connection and try again.|"
+                  "ยังไม่ได้ส่งคำขอ กรุณาตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง"
+                : "Please try again later.|กรุณาลองใหม่อีกครั้งในภายหลัง";
         m_sheetKit.dialogs.DIALOG_SHOW(
             language.langshow("The picture could not be uploaded|ไม่สามารถอัปโหลดรูปภาพได้"),
-            language.langshow("Please try again later.|กรุณาลองใหม่อีกครั้งในภายหลัง"),
-            language.langshow("Close|ปิด"));
+            language.langshow(message), language.langshow("Close|ปิด"));
     });
 }
 

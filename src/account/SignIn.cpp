@@ -100,7 +100,8 @@ void SignIn::send(AccountForm& form, CoreMode mode, const QString& val,
          .shown = Requests::Shown::Nothing,
          .settles = [](auto& reply) { return !isRefusal(reply); },
          .overheard = [this](auto&) { giveBack(); }},
-        [replied](auto, const Form& reply) { replied(reply); }, [&form](auto) { form.noReply(); });
+        [replied](auto, const Form& reply) { replied(reply); },
+        [&form](auto, auto) { form.noReply(); });
     afterLogOut(form, request, [this, request, mode, fields] {
         // The same, sent earlier, may have let the member in meanwhile.
         if (!m_requests.pending(request))

@@ -29,7 +29,8 @@ ShopRoom::ShopRoom(CoreRoom& core)
               {codes, product, core.web, core.push}),
 
       award(core.popupKit, core.pictures), howTo(core.popupKit),
-      stamp(core.screenKit, core.root["order"], core.pictures, core.phone.clock, award),
+      stamp(core.screenKit, core.root["order"], core.pictures, core.dialogs, core.phone.clock,
+            award),
       lookup(core.screenKit, core.scrambler, core.dialogs, core.closeButton, receipt, codes),
       order(core.screenKit, core.root["order"], core.member, core.popups, stamp, lookup)
 {

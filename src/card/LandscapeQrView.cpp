@@ -61,6 +61,8 @@ void LandscapeQrView::showProfile(const CardRecord& record) const
     nametxt.setText(record.fullName);
     pointtxt.setText(nf(record.points) + m_kit.language.langshow(" Points| แต้ม"));
     exptxt.setText(record.expirySentence(m_kit.language));
+    // As the card's own notice: a sentence of nothing expiring is no warning.
+    exptxt.setVisible(record.warnsOfExpiry());
     for (const Clip& sta : m_levelMarks)
         sta.gotoAndStop(record.levelFrame());
 }

@@ -51,8 +51,8 @@ void OwedLogOut::send(Ended ended, Action impatient)
     m_requests.postCore(
         {.shown = Requests::Shown::Quietly, .verdict = {}, .hearing = Server::Hearing::Always},
         CoreMode::Logout, {}, [this](auto, const Form&) { end(Outcome::Answered); },
-        [this](Requests::Id id) {
-            if (m_requests.pending(id))
+        [this](auto, Requests::NoVerdict how) {
+            if (how == Requests::NoVerdict::Patience)
                 return ranOutOfPatience();
             end(Outcome::Refused);
         });

@@ -5,9 +5,9 @@
 namespace tirvo {
 namespace {
 
-QString carriedBy(CoreMode mode, const Form& fields)
+QString carriedBy(const QString& what, const Form& fields)
 {
-    QStringList carried{QString::number(int(mode))};
+    QStringList carried{what};
     for (const Form::Field& field : fields.fields())
         carried += field.name + '=' + field.value;
     return carried.join('&');
@@ -45,15 +45,10 @@ Requests::Id Requests::begin(Step step, Counted counted, GaveUp gaveUp)
 
 void Requests::postCore(Id id, CoreMode mode, const Form& fields)
 {
-    const auto found = m_requests.find(id);
-    // A newer one of its step has gone out in its place, or the visit has ended.
-    if (found == m_requests.end())
-        return;
-    const Server::Hearing hearing = found->second.hearing;
-    apply(m_rule.sent(id, found->second.carried.value_or(carriedBy(mode, fields))));
-    m_server.postCore(mode, fields,
-                      m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
-                      m_life.guard([this, id](Http::Failure why) { failed(id, why); }), hearing);
+    send(id, carriedBy(QString::number(int(mode)), fields),
+         [this, mode, &fields](auto replied, auto failed, Server::Hearing hearing) {
+             m_server.postCore(mode, fields, std::move(replied), std::move(failed), hearing);
+         });
 }
 
 Requests::Id Requests::postCore(Step step, CoreMode mode, const Form& fields, Counted counted,
@@ -62,6 +57,29 @@ Requests::Id Requests::postCore(Step step, CoreMode mode, const Form& fields, Co
     const Id id = begin(std::move(step), std::move(counted), std::move(gaveUp));
     postCore(id, mode, fields);
     return id;
+}
+
+Requests::Id Requests::upload(Step step, const Form& fields, const QString& filePath,
+                              Counted counted, GaveUp gaveUp)
+{
+    const Id id = begin(std::move(step), std::move(counted), std::move(gaveUp));
+    send(id, carriedBy(filePath, fields),
+         [this, &fields, &filePath](auto replied, auto failed, Server::Hearing hearing) {
+             m_server.upload(fields, filePath, std::move(replied), std::move(failed), hearing);
+         });
+    return id;
+}
+
+void Requests::send(Id id, const QString& carried, const Post& post)
+{
+    const auto found = m_requests.find(id);
+    // A newer one of its step has gone out in its place, or the visit has ended.
+    if (found == m_requests.end())
+        return;
+    const Server::Hearing hearing = found->second.hearing;
+    apply(m_rule.sent(id, found->second.carried.value_or(carried)));
+    post(m_life.guard([this, id](const Form& reply) { replied(id, reply); }),
+         m_life.guard([this, id](Http::Failure why) { failed(id, why); }), hearing);
 }
 
 void Requests::replied(Id id, const Form& reply)
@@ -88,9 +106,8 @@ void Requests::ranOutOfPatience(Id id)
     const auto found = m_requests.find(id);
     if (found == m_requests.end())
         return;
-    // A quiet wait has told the member nothing, so it still gives up when no reply will come.
-    if (found->second.shown == Shown::Quietly || m_rule.ranOutOfPatience(id))
-        fire(found->second.gaveUp, id);
+    if (m_rule.ranOutOfPatience(id))
+        fire(found->second.gaveUp, id, NoVerdict::Patience);
 }
 
 void Requests::apply(const StepRule::Endings& endings, const Form& reply)
@@ -124,7 +141,8 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
     case StepRule::End::GaveUp:
         if (wait)
             m_waits->giveUp(*wait, request.failure == Http::Failure::Unsent);
-        return fire(request.gaveUp, id);
+        return fire(request.gaveUp, id,
+                    request.failure == Http::Failure::Unsent ? NoVerdict::Unsent : NoVerdict::Lost);
     case StepRule::End::Overheard:
         if (wait)
             m_waits->over(*wait);

@@ -13,9 +13,10 @@ class Dialogs;
 /// The requests of one sender, each from its post to its verdict. A request answers a step of
 /// what the member is doing, and its reply counts by the `StepRule`: not when a newer request of
 /// the step carries something else, not when an acceptance has settled the step already, and only
-/// once. A reply that carries nothing and a post that fails end it as patience does, by giving up,
-/// and a request gives up once. Its wait is its own, and its answer is heard only by the member it
-/// was sent for: a new visit ends it without a word, unless it is heard always.
+/// once. A reply that carries nothing and a post that fails end it by giving up, and the sender
+/// hears whether any of it went out; its patience gives up too, once, while it stays on its way.
+/// Its wait is its own, and its answer is heard only by the member it was sent for: a new visit
+/// ends it without a word, unless it is heard always.
 class Requests
 {
 public:
@@ -24,8 +25,7 @@ public:
     /// What the member sees while it is on its way.
     enum class Shown {
         Progress, ///< "In progress", then the no-reply alert when patience runs out
-        /// Nothing, with patience: the sender says what it likes when it runs out, and hears too
-        /// when the post fails after that, for the member has not been told.
+        /// Nothing, with patience: the sender says what it likes when it runs out.
         Quietly,
         Nothing, ///< nothing, and no patience: the sender waits in its own way
     };
@@ -55,9 +55,20 @@ public:
 
     /// Runs for the reply that counts.
     using Counted = std::function<void(Id, const Form&)>;
-    /// Runs when patience runs out, when the reply carries nothing or when the post fails. A reply
-    /// may still come after patience has run out, and then counts as any other.
-    using GaveUp = std::function<void(Id)>;
+    /// How a request stands that has had no verdict, so that its sender need not guess.
+    enum class NoVerdict {
+        /// Its patience has run out, but it is still on its way: a reply may yet come, and then
+        /// counts as any other.
+        Patience,
+        /// No reply will come, and any of it may have reached the server: it failed, or its reply
+        /// carried nothing. What it asked for may have been done.
+        Lost,
+        /// No reply will come, and nothing of it went out: as if it had never been asked for.
+        Unsent,
+    };
+    /// Runs when patience runs out, and again when no reply will come (the reply carried nothing,
+    /// or the post failed), unless a newer request of the step answers for it.
+    using GaveUp = std::function<void(Id, NoVerdict)>;
 
     Requests(Server& server, Dialogs& dialogs);
     ~Requests();
@@ -69,9 +80,12 @@ public:
     void postCore(Id id, CoreMode mode, const Form& fields);
     /// Both at once.
     Id postCore(Step step, CoreMode mode, const Form& fields, Counted counted, GaveUp gaveUp = {});
+    /// Starts a request that uploads the file with the fields, and sends it. What it carries is,
+    /// by default, the fields and the file's path.
+    Id upload(Step step, const Form& fields, const QString& filePath, Counted counted,
+              GaveUp gaveUp = {});
 
-    /// Whether it has had no verdict yet: so false in `GaveUp` for a request that has ended
-    /// without one, and true for one whose patience has run out.
+    /// Whether it has had no verdict yet.
     bool pending(Id id) const { return m_requests.contains(id); }
     /// Ends it without a word, whatever comes: its reply will not count.
     void withdraw(Id id) { apply(m_rule.withdraw(id)); }
@@ -96,6 +110,9 @@ private:
         Http::Failure failure = Http::Failure::Lost;
     };
 
+    /// How a request goes out, with the handlers of its reply and of its failure.
+    using Post = std::function<void(Http::Replied, Http::Failed, Server::Hearing)>;
+    void send(Id id, const QString& carried, const Post& post);
     void replied(Id id, const Form& reply);
     void failed(Id id, Http::Failure why);
     void ranOutOfPatience(Id id);

@@ -79,20 +79,30 @@ void Server::post(const QString& endpoint, const Form& form, Http::Replied repli
     sendNoted(send, [onFailure] { onFailure(Http::Failure::Lost); });
 }
 
-void Server::upload(const Form& form, const QString& filePath, Http::Uploaded uploaded)
+void Server::upload(const Form& form, const QString& filePath, Http::Replied replied,
+                    Http::Failed failed, Hearing hearing)
 {
-    const auto heard =
-        guard([uploaded = std::move(uploaded)](bool delivered) { fire(uploaded, delivered); });
-    const auto send = [this, form, filePath, heard](Ledger::Entry entry) {
+    const Lifetime& heard = hearing == Hearing::Always ? m_life : m_visit;
+    auto onReply =
+        heard.guard([replied = std::move(replied)](const Form& reply) { fire(replied, reply); });
+    auto onFailure =
+        heard.guard([failed = std::move(failed)](Http::Failure why) { fire(failed, why); });
+    const auto send = [this, form, filePath, onReply, onFailure](Ledger::Entry entry) {
         return m_http.upload(url("App_Upload.php"), form, "file", filePath,
-                             m_life.guard([this, entry, heard](bool delivered) {
+                             m_life.guard([this, entry, onReply](const Form& reply) {
                                  if (!m_ledger.onItsWay(entry))
                                      return;
-                                 heard(delivered);
+                                 onReply(reply);
+                                 m_ledger.leave(entry);
+                             }),
+                             m_life.guard([this, entry, onFailure](Http::Failure why) {
+                                 if (!m_ledger.onItsWay(entry))
+                                     return;
+                                 onFailure(why);
                                  m_ledger.leave(entry);
                              }));
     };
-    sendNoted(send, [heard] { heard(false); });
+    sendNoted(send, [onFailure] { onFailure(Http::Failure::Lost); });
 }
 
 void Server::sendNoted(const Send& send, Action expired)

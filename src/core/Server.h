@@ -103,7 +103,9 @@ public:
 
     void post(const QString& endpoint, const Form& form, Http::Replied replied = {},
               Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
-    void upload(const Form& form, const QString& filePath, Http::Uploaded uploaded);
+    /// A picture, as a multipart post. It changes something, as a core post of such a mode does.
+    void upload(const Form& form, const QString& filePath, Http::Replied replied = {},
+                Http::Failed failed = {}, Hearing hearing = Hearing::ThisVisit);
     void download(const QString& url, Http::Downloaded downloaded);
     QString url(const QString& path) const { return SERVERPATH + path; }
 

@@ -74,10 +74,11 @@ StepRule::Endings StepRule::failed(Id id)
         return {};
     const Request request = found->second;
     m_requests.erase(found);
-    // A newer request of the step answers for it, and one that gave up has said so.
+    // A newer request of the step answers for it. One whose patience ran out still gives up: its
+    // sender learns that no reply will come, and whether anything of it went out.
     const QString& name = request.step.name;
     const bool spokenFor = !name.isEmpty() && m_newest[name] != id;
-    const bool silent = request.replaced || request.gaveUp || spokenFor;
+    const bool silent = request.replaced || spokenFor;
     return {{id, silent ? End::Unheard : End::GaveUp}};
 }
 

@@ -14,8 +14,8 @@ namespace tirvo {
 ///
 /// A request answers a step. A newer request of the step that carries something else replaces it;
 /// one that carries the same is the same request sent again. A reply that settles the step ends
-/// every other request of it. A request with no verdict gives up, once, unless a newer request of
-/// its step is there to answer for it.
+/// every other request of it. A request with no verdict gives up, unless a newer request of its
+/// step is there to answer for it: its patience runs out once, and it ends once.
 class StepRule
 {
 public:
@@ -40,7 +40,7 @@ public:
     enum class End {
         Answered,  ///< its reply is heard
         Unheard,   ///< it ends without a word
-        GaveUp,    ///< no verdict will come, and the member has not been told so yet
+        GaveUp,    ///< no verdict will come, and no newer request of its step answers for it
         Replaced,  ///< it no longer answers its step, and waits quietly for an acceptance
         Overheard, ///< replaced, it was accepted all the same: its reply is for its sender alone
     };
@@ -64,8 +64,9 @@ public:
     Endings replied(Id id, bool settles);
     /// No reply will come: its post failed, or its reply carried nothing.
     Endings failed(Id id);
-    /// Its patience has run out: whether the member is to be told. It stays, and a late reply
-    /// counts as any other.
+    /// Its patience has run out: whether the member is to be told, the first time, while it still
+    /// answers its step. It stays, and a late reply counts as any other; should none come, it
+    /// still gives up.
     bool ranOutOfPatience(Id id);
     /// It ends without a word, whatever comes.
     Endings withdraw(Id id);

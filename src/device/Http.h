@@ -26,9 +26,6 @@ public:
     using Failed = std::function<void(Failure)>;
     /// Always runs; with nothing when the download failed.
     using Downloaded = std::function<void(const std::optional<QByteArray>&)>;
-    /// Always runs; true for a 2xx reply, false for an error status, a lost connection or a file
-    /// that could not be sent.
-    using Uploaded = std::function<void(bool delivered)>;
     /// Closes the connection of a post or an upload that is still on its way. From then on neither
     /// of its handlers runs; once it has ended, it does nothing.
     using Close = std::function<void()>;
@@ -37,9 +34,10 @@ public:
 
     virtual Close post(const QString& url, const Form& form, Replied replied,
                        Failed failed = {}) = 0;
-    /// Posts the fields and the file as a multipart form.
+    /// Posts the fields and the file as a multipart form. Any 2xx reply answers it, a page too,
+    /// with its variables when it has any; a file that cannot be read fails it as `Unsent`.
     virtual Close upload(const QString& url, const Form& form, const QString& partName,
-                         const QString& filePath, Uploaded uploaded) = 0;
+                         const QString& filePath, Replied replied, Failed failed = {}) = 0;
     virtual void download(const QString& url, Downloaded downloaded) = 0;
 };
 

@@ -109,6 +109,9 @@ public:
     /// only as far as it must, until each of them shows whole, as a map's own fit of its markers
     /// does. Which of them to fit is the app's to choose.
     virtual void showMarkers(const QStringList& ids) = 0;
+    /// The world's width in stage pixels when the map is drawn back as far as it goes: markers
+    /// farther apart than that allows it cannot show together.
+    virtual double farthestWorld() const = 0;
 };
 
 class MapService

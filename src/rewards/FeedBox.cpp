@@ -13,6 +13,8 @@ namespace {
 constexpr double PictureSide = 300;
 constexpr double PressedScale = 0.95;
 constexpr Motion Zooming{60, Ease::StrongInOut};
+/// What a fitted box keeps clear between its captions and the bottom bar, in design pixels.
+constexpr double CaptionsMargin = 40;
 
 /// The height of the band that an open box's pictures fill.
 double bandHeight(const Metrics& m)
@@ -24,6 +26,16 @@ QSizeF contentOf(const Clip& holder)
 {
     const QSizeF size = holder.bounds().size();
     return size.isEmpty() ? QSizeF(PictureSide, PictureSide) : size;
+}
+
+/// The overlay's size in a band of that size: across the band upright, as high as it turned; within
+/// it where the band is fitted.
+QSizeF overlaySize(QSizeF content, QSizeF band, bool upright, bool fitted)
+{
+    if (fitted)
+        return content.scaled(band, Qt::KeepAspectRatio);
+    return upright ? QSizeF(band.width(), content.height() * band.width() / content.width())
+                   : QSizeF(content.width() * band.height() / content.height(), band.height());
 }
 
 } // namespace
@@ -91,7 +103,32 @@ void FeedBox::shrinkTo(double scale) const
                 .scale = scale});
 }
 
-void FeedBox::open(Action done) const
+FeedBox::Band FeedBox::openBand() const
+{
+    const Metrics& m = *m_metrics;
+    const double foot = m.menuFoot();
+    const double floor = m.barTop();
+    const double captions = infor.bounds().bottom() * m.MUL;
+
+    // The list brings the box's top to the stage's, in the feed's units.
+    const Band drawn{.top = m.top() * (1 - m.MUL), .height = bandHeight(m)};
+    const double height = drawn.height * m.MUL;
+    const double overlay =
+        overlaySize(contentOf(imgover), {m.W / m.MUL, drawn.height}, m.W < m.H, false).height() *
+        m.MUL;
+    const double middle = drawn.top + height / 2;
+    if (middle - overlay / 2 >= foot && middle + overlay / 2 <= drawn.top + height &&
+        drawn.top + height + captions <= floor)
+        return drawn;
+
+    // No lower than half the room, where long captions would leave the pictures less: the rest of
+    // them comes up with a drag.
+    const double room = floor - foot;
+    const double fitted = std::clamp(room - captions - CaptionsMargin * m.MUL, room / 2, height);
+    return {.top = foot, .height = fitted / m.MUL, .fitted = true};
+}
+
+void FeedBox::open(const Band& band, Action done) const
 {
     const Metrics& m = *m_metrics;
     const double stageWidth = m.W / m.MUL;
@@ -100,30 +137,30 @@ void FeedBox::open(Action done) const
 
     over.animate({.x = stageLeft, .width = stageWidth}, Zooming, std::move(done));
     stretch.animate({.phase = (m.H + m.H / 4) / m.MUL}, Zooming);
-    enlargePictures();
+    enlargePictures(band);
 
     bg.setHeight(0);
     feedover.setY(m_rest.height());
     feedover.show();
     bg.animate({.height = m.H / 0.7 / m.MUL}, Zooming);
-    feedover.animate({.x = stageLeft, .y = bandHeight(m), .scale = scale}, Zooming);
+    feedover.animate({.x = stageLeft, .y = band.height, .scale = scale}, Zooming);
     infor.animate({.scale = 1 / scale}, Zooming);
 }
 
 /// By scale, not by size: a picture that arrives meanwhile keeps its proportions.
-void FeedBox::enlargePictures() const
+void FeedBox::enlargePictures(const Band& band) const
 {
     const Metrics& m = *m_metrics;
-    const QSizeF band(m.W / m.MUL, bandHeight(m));
-    const auto enlarge = [&](const Clip& holder, bool toWidth) {
-        const QSizeF size = contentOf(holder);
-        const double scale = toWidth ? band.width() / size.width() : band.height() / size.height();
-        holder.animate({.x = -m_rest.x(), .y = band.height() / 2, .scale = scale}, Zooming);
+    const QSizeF area(m.W / m.MUL, band.height);
+    const auto enlarge = [&](const Clip& holder, double scale) {
+        holder.animate({.x = -m_rest.x(), .y = area.height() / 2, .scale = scale}, Zooming);
     };
     const QSizeF background = contentOf(imgbg);
-    const bool narrow = background.width() * band.height() / background.height() < band.width();
-    enlarge(imgbg, m.landscape() || narrow);
-    enlarge(imgover, m.W < m.H);
+    const bool narrow = background.width() * area.height() / background.height() < area.width();
+    enlarge(imgbg, m.landscape() || narrow ? area.width() / background.width()
+                                           : area.height() / background.height());
+    const QSizeF overlay = contentOf(imgover);
+    enlarge(imgover, overlaySize(overlay, area, m.W < m.H, band.fitted).width() / overlay.width());
 }
 
 void FeedBox::close(Action done) const

@@ -11,6 +11,16 @@ class Metrics;
 class FeedBox
 {
 public:
+    /// The band across the stage that an open box's pictures fill, its captions below it.
+    struct Band
+    {
+        double top = 0;    ///< on the stage
+        double height = 0; ///< in the feed's units
+        /// Whether it was fitted between the bars, and its overlay with it, rather than drawn as
+        /// the stage's proportions give it.
+        bool fitted = false;
+    };
+
     FeedBox(const Clip& view, const Metrics& metrics, QPointF place);
 
     /// Sizes the frame, no lower than a quarter of the stage's longer side, and fits the pictures.
@@ -26,13 +36,16 @@ public:
     /// Shrinks the open box while it is pulled down.
     void shrinkTo(double scale) const;
 
-    void open(Action done) const;
+    /// Where the box opens: as the stage's proportions give it where its picture and captions lie
+    /// whole between the bars so, else fitted between them.
+    Band openBand() const;
+    void open(const Band& band, Action done) const;
     void close(Action done) const;
 
 private:
     Pose RESCALE() const;
     Pose RESCALE2() const;
-    void enlargePictures() const;
+    void enlargePictures(const Band& band) const;
 
     const Metrics* m_metrics;
     QRectF m_rest;

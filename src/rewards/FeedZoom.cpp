@@ -36,11 +36,14 @@ void FeedZoom::FEEDselist(const FeedBox& box)
     m_kit.haptics.playPattern(OpeningPatternFrame);
 
     m_closeButton.ClosebtnClick([this](auto&) { FEEDclosed(); }, [this](auto&) { FEEDcloseu(); });
-    m_closeButton.ClosebtnShow(m.W - 80 * m.MUL, Metrics::TOPGAP - m.GAPTOP + 40 * m.MUL, 0,
-                               {30, Ease::BackOut, 40});
+    // A margin below where the screens rest, in the stage's units on every phone.
+    m_closeButton.ClosebtnShow(m.W - 80 * m.MUL, m.top() + 40 * m.MUL, 0, {30, Ease::BackOut, 40});
 
-    boxplace.animate({.y = -box.restingPlace().y() - m.top()}, {60, Ease::BackInOut});
-    box.open([this] { FEEDonC = State::Open; });
+    // The list brings the box's top to the band's.
+    const FeedBox::Band band = box.openBand();
+    boxplace.animate({.y = (band.top - m.top()) / m.MUL - box.restingPlace().y()},
+                     {60, Ease::BackInOut});
+    box.open(band, [this] { FEEDonC = State::Open; });
     tradePlaces();
     dimList();
 }

@@ -20,9 +20,6 @@ constexpr int LowestMarker = 100;
 constexpr int TouchedMarker = 1000;
 constexpr int PollMilliseconds = 1000;
 
-/// The world's width in stage pixels at the farthest that a store map is asked to draw back: any
-/// farther, and the chain's stores would stand in one heap.
-constexpr double FarthestWorld = 4096;
 /// What a pin covers around its tip, with the room kept at the map's edges.
 constexpr QMarginsF PinRoom(74, 148, 74, 24);
 
@@ -33,7 +30,8 @@ QString markerId(int index)
 
 } // namespace
 
-QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF room)
+QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF room,
+                         double farthestWorld)
 {
     const QSizeF spreadable = QRectF({}, room).marginsRemoved(PinRoom).size();
     const auto held = [&](const QList<int>& indices) {
@@ -45,7 +43,7 @@ QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF 
             least = {std::min(least.x(), point.x()), std::min(least.y(), point.y())};
             most = {std::max(most.x(), point.x()), std::max(most.y(), point.y())};
         }
-        const QPointF spread = (most - least) * FarthestWorld;
+        const QPointF spread = (most - least) * farthestWorld;
         return spread.x() <= spreadable.width() && spread.y() <= spreadable.height();
     };
 
@@ -100,7 +98,7 @@ void StoreMap::showMarkers() const
     for (const StoreRecord& store : MAPMarkerList)
         places += {store.lat, store.lo};
     QStringList ids;
-    for (const int index : storesInSight(places, Centre, m_place.size()))
+    for (const int index : storesInSight(places, Centre, m_place.size(), m_map->farthestWorld()))
         ids += markerId(index);
     m_map->showMarkers(ids);
 }

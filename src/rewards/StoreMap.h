@@ -11,11 +11,12 @@ class Haptics;
 struct Language;
 class Permissions;
 
-/// Which of `places` a map of that size is to fit, by their index: every one where a view as far
-/// back as a store map goes holds them all; else as many as one such view holds of those nearest to
-/// `looked`, nearest first, and at least the nearest. So one stray record far from the rest, which
-/// would leave a map that fits all of them showing none, is left out.
-QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF room);
+/// Which of `places` a map of that size is to fit, by their index: every one where its farthest
+/// view, of a world `farthestWorld` wide, holds them all; else as many as that view holds of those
+/// nearest to `looked`, nearest first, and at least the nearest. So one stray record far from the
+/// rest, which would leave a map that fits all of them showing none, is left out.
+QList<int> storesInSight(const QList<GeoPoint>& places, GeoPoint looked, QSizeF room,
+                         double farthestWorld);
 
 /// The phone's map with a marker for each store, and the permission that it needs.
 class StoreMap

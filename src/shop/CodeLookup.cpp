@@ -13,7 +13,8 @@ constexpr double NothingFound = -1;
 
 CodeLookup::CodeLookup(const ScreenKit& kit, Dialogs& dialogs, ReceiptScreen& receipt,
                        ServiceReviewPopup& review)
-    : m_kit(kit), m_dialogs(dialogs), m_receipt(receipt), m_review(review)
+    : m_kit(kit), m_dialogs(dialogs), m_receipt(receipt), m_review(review),
+      m_requests(kit.server, dialogs)
 {}
 
 void CodeLookup::ask(CoreMode mode, const QString& val, const Refusal& refusal, Http::Replied found)
@@ -24,6 +25,14 @@ void CodeLookup::ask(CoreMode mode, const QString& val, const Refusal& refusal, 
         else if (reply.has("QR"))
             found(reply);
     });
+}
+
+void CodeLookup::tell(CoreMode mode, const QString& val)
+{
+    // It changes what the server keeps, though nobody waits for it and its reply is not read.
+    Server& server = m_kit.server;
+    m_requests.postCore({.shown = Requests::Shown::Nothing, .verdict = {}}, mode,
+                        {server.uid(), {"val", val}, server.lang()}, {});
 }
 
 void CodeLookup::showReceipt(const Form& reply)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Requests.h"
 #include "core/ScreenKit.h"
 
 namespace tirvo {
@@ -24,7 +25,7 @@ public:
     /// `found` runs only for a reply that carries a record.
     void ask(CoreMode mode, const QString& val, const Refusal& refusal, Http::Replied found);
     /// Only lets the server know of the code.
-    void tell(CoreMode mode, const QString& val) { post(mode, val, {}); }
+    void tell(CoreMode mode, const QString& val);
     /// Opens the reply's receipt, and over it the review that the reply may ask for.
     void showReceipt(const Form& reply);
 
@@ -36,6 +37,7 @@ private:
     Dialogs& m_dialogs;
     ReceiptScreen& m_receipt;
     ServiceReviewPopup& m_review;
+    Requests m_requests;
 };
 
 } // namespace tirvo

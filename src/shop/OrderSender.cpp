@@ -82,7 +82,7 @@ void OrderSender::SHIPPAYDO()
     // so, whether to try again is for the member to decide.
     const Requests::Id order = m_requests.begin(
         {.verdict = {}}, [this](auto order, const Form& reply) { SHIPPAYDOAFTER(reply, order); },
-        [this](auto order) { gaveUp(order); });
+        [this](auto order, Requests::NoVerdict how) { gaveUp(order, how); });
     m_newest = order;
     m_unanswered += SentOrder{order};
     m_cart.claim(order);
@@ -128,8 +128,16 @@ void OrderSender::accepted(Requests::Id order)
     showOrdersAfresh();
 }
 
-void OrderSender::gaveUp(Requests::Id order)
+void OrderSender::gaveUp(Requests::Id order, Requests::NoVerdict how)
 {
+    if (how == Requests::NoVerdict::Unsent) {
+        // Nothing of it went out, so nothing can be ordered twice: its packs are the member's
+        // again, as if the button had never been pressed.
+        m_unanswered.removeIf([order](const SentOrder& sent) { return sent.number == order; });
+        m_cart.release(order);
+        if (!inDoubt())
+            m_question.reset();
+    }
     for (SentOrder& sent : m_unanswered) {
         if (sent.number == order)
             sent.patient = false;

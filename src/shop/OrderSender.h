@@ -45,7 +45,7 @@ private:
     void SHIPPAYDOAFTER(const Form& reply, Requests::Id order);
     void refused(Requests::Id order);
     void accepted(Requests::Id order);
-    void gaveUp(Requests::Id order);
+    void gaveUp(Requests::Id order, Requests::NoVerdict how);
     void checkOrders();
     void showOrdersAfresh();
     /// The checkout's button stays off while an order is within its patience.

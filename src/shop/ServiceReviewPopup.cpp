@@ -108,19 +108,25 @@ void ServiceReviewPopup::cdo()
     if (!m_kit.host.popon)
         return;
     // Once sent, the rating is on its way, even when its wait has given up: the close button
-    // closes, and the rating never goes out twice. A new offer of the server starts afresh.
+    // closes, and the rating never goes out twice, unless nothing of it went out. A new offer of
+    // the server starts afresh.
     if (Star == 0 || m_sentIn == m_showing)
         return m_kit.host.PopOff();
 
     m_sentIn = m_showing;
     // The reply is not read: its arrival is the thanks.
-    m_requests.postCore({.verdict = {}}, CoreMode::Review,
-                        {m_server.uid(),
-                         {"bill", SlipBILL},
-                         {"cid", SlipCID},
-                         {"star", QString::number(Star)},
-                         {"cm", m_comment.text()}},
-                        [this, bill = SlipBILL](auto, auto&) { ReviewCom(bill); });
+    m_requests.postCore(
+        {.verdict = {}}, CoreMode::Review,
+        {m_server.uid(),
+         {"bill", SlipBILL},
+         {"cid", SlipCID},
+         {"star", QString::number(Star)},
+         {"cm", m_comment.text()}},
+        [this, bill = SlipBILL](auto, auto&) { ReviewCom(bill); },
+        [this, showing = m_showing](auto, Requests::NoVerdict how) {
+            if (how == Requests::NoVerdict::Unsent && m_sentIn == showing)
+                m_sentIn = -1;
+        });
 }
 
 void ServiceReviewPopup::ReviewCom(const QString& bill)

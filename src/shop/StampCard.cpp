@@ -30,10 +30,11 @@ void StampCard::Slot::light(bool lit) const
     st.setAlpha(lit ? 1 : UnlitAlpha);
 }
 
-StampCard::StampCard(const ScreenKit& kit, const Clip& screen, Pictures& pictures,
+StampCard::StampCard(const ScreenKit& kit, const Clip& screen, Pictures& pictures, Dialogs& dialogs,
                      const Clock& clock, AwardPopup& award)
     : m_kit(kit), m_pictures(pictures), m_clock(clock), m_award(award), bg(screen["bg"]),
-      m_awardOnButton(screen["stamp.sts7.imgplace"]), m_buttons(kit.stage.input(), kit.haptics)
+      m_awardOnButton(screen["stamp.sts7.imgplace"]), m_buttons(kit.stage.input(), kit.haptics),
+      m_requests(kit.server, dialogs)
 {
     const Clip stamp = screen["stamp"];
     for (int number = 1; number <= orderallstamp; ++number) {
@@ -131,8 +132,9 @@ void StampCard::showCollected(int number)
 void StampCard::OrderStampSend()
 {
     m_kit.network.RunLatest = "ORDERFILE";
-    m_kit.server.postCore(CoreMode::CollectStamp, {},
-                          [this](const Form& reply) { orderstampsendcomplete(reply); });
+    // The stamp shows at once, so the member waits for nothing; any reply is the server's word.
+    m_requests.postCore({.shown = Requests::Shown::Nothing, .verdict = {}}, CoreMode::CollectStamp,
+                        {}, [this](auto, const Form& reply) { orderstampsendcomplete(reply); });
 }
 
 void StampCard::orderstampsendcomplete(const Form& reply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Buttons.h"
+#include "core/Requests.h"
 #include "core/ScreenKit.h"
 #include "display/Text.h"
 #include "shop/StampCardRecord.h"
@@ -15,8 +16,8 @@ class Pictures;
 class StampCard
 {
 public:
-    StampCard(const ScreenKit& kit, const Clip& screen, Pictures& pictures, const Clock& clock,
-              AwardPopup& award);
+    StampCard(const ScreenKit& kit, const Clip& screen, Pictures& pictures, Dialogs& dialogs,
+              const Clock& clock, AwardPopup& award);
 
     /// Draws `ordervar` afresh.
     void build();
@@ -55,6 +56,7 @@ private:
     Clip bg, m_awardOnButton;
     QList<Slot> m_slots;
     Buttons m_buttons;
+    Requests m_requests;
 };
 
 } // namespace tirvo

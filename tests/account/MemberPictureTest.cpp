@@ -187,8 +187,21 @@ TEST_F(MemberPictureTest, AFailedUploadPutsTheLastGoodPictureBackAndSaysSo)
         EXPECT_EQ(view(Preview).children, 0);
         expectInFrames(Qt::red);
         EXPECT_EQ(dialog().title, "The picture could not be uploaded");
+        EXPECT_EQ(dialog().message, "Please try again later.");
         choose("Close");
     }
+
+    // Offline, nothing leaves, and the member is told so.
+    app().device({{"online", false}});
+    chooseFromSheet("Upload profile picture");
+    photo(tinyPng(Qt::blue));
+    choose(Confirm);
+    net();
+    EXPECT_EQ(spinners(), 0);
+    expectInFrames(Qt::red);
+    EXPECT_EQ(dialog().message, "Nothing was sent. Please check your connection and try again.");
+    choose("Close");
+    app().device({{"online", true}});
 
     // The upload that went unanswered is answered after all, too late to count.
     server.reply("App_Upload.php", {});

@@ -67,6 +67,23 @@ TEST_F(LandscapeTest, AnOrdinaryTurnedPhoneKeepsTheCodesSquareAndDrawsTheProfile
     EXPECT_NEAR(profile.width(), 900 * 28.0 / 34, 0.01);
 }
 
+TEST_F(LandscapeTest, TheProfileWarnsOfExpiryOnlyWhenTheCardDoes)
+{
+    startAsMember();
+    for (const auto& [points, flag, warns] :
+         {std::tuple{"0", "1", false}, {"1250", "0", false}, {"1250", "1", true}}) {
+        serveCard({{9, "2027-03-14"}, {10, points}, {11, flag}});
+        reload();
+        EXPECT_EQ(onStage("card.card.expire"), warns) << points << ' ' << flag;
+        resizeTo(2160, 1080);
+        settle();
+        EXPECT_EQ(onStage("rv.profileshow.exptxt"), warns) << points << ' ' << flag;
+        resizeTo(1080, 2160);
+        settle();
+    }
+    EXPECT_EQ(text("rv.profileshow.exptxt"), "1,250 points expiring 14 Mar 2027");
+}
+
 TEST_F(LandscapeTest, TheHintAndTheViewFadeWithTheEnginesOwnEase)
 {
     // A quadratic ease-out has a quarter left at half time, a strong one next to nothing.

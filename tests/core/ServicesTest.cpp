@@ -90,48 +90,68 @@ TEST_F(Services, EachReplyEndsOnlyItsOwnWait)
     EXPECT_FALSE(app().dialog());
 }
 
+/// The sender hears how a request stands that has had no verdict; the member is told once.
 TEST_F(Services, AFailedPostOrAReplyThatCarriesNothingGivesUpOnce)
 {
     Requests requests(core().server, core().dialogs);
-    int gaveUp = 0;
+    QStringList gaveUp;
     QStringList heard;
     const auto send = [&] {
         return requests.postCore(
             {}, CoreMode::Redeem, {}, [&](auto, const Form& reply) { heard += reply["ret"]; },
-            [&](auto) { ++gaveUp; });
+            [&](auto, Requests::NoVerdict how) {
+                static const std::map<Requests::NoVerdict, QString> words{
+                    {Requests::NoVerdict::Patience, "patience"},
+                    {Requests::NoVerdict::Lost, "lost"},
+                    {Requests::NoVerdict::Unsent, "unsent"}};
+                gaveUp += words.at(how);
+            });
     };
     send();
     server.fail(8001);
     net();
     EXPECT_EQ(dialog().title, "No reply from the server");
-    EXPECT_EQ(gaveUp, 1);
+    EXPECT_EQ(gaveUp, QStringList{"lost"});
     choose("Close");
 
     send();
     server.reply(8001, {{"error", "busy"}});
     net();
-    EXPECT_EQ(gaveUp, 2);
+    EXPECT_EQ(gaveUp.last(), "lost");
     frames(3600);
     choose("Close");
     EXPECT_FALSE(app().dialog());
 
-    // Patience gives up, and a late reply still has the last word; what fails after it says
-    // nothing more, and leaves its alert to be read.
+    send();
+    server.fail(8001, 0, Http::Failure::Unsent);
+    net();
+    EXPECT_EQ(dialog().title, "Not sent");
+    EXPECT_EQ(gaveUp.last(), "unsent");
+    choose("Close");
+    gaveUp.clear();
+
+    // Patience gives up, and a late reply still has the last word. What fails after it tells the
+    // sender how it ended, and leaves the member's alert to be read.
     send();
     frames(1799);
     EXPECT_EQ(dialog().kind, DialogRequest::Kind::Progress);
     frames(1);
-    EXPECT_EQ(gaveUp, 3);
+    EXPECT_EQ(gaveUp, QStringList{"patience"});
     choose("Close");
-    send();
-    frames(1800);
-    EXPECT_EQ(gaveUp, 4);
     server.reply(8001, {{"ret", "1"}});
-    server.fail(8001);
     net();
     EXPECT_EQ(heard, QStringList{"1"});
-    EXPECT_EQ(gaveUp, 4);
-    choose("Close");
+    EXPECT_FALSE(app().dialog());
+    for (const Http::Failure failure : {Http::Failure::Lost, Http::Failure::Unsent}) {
+        send();
+        frames(1800);
+        server.fail(8001, 0, failure);
+        net();
+        EXPECT_EQ(phone().dialogs.count(), 1);
+        EXPECT_EQ(dialog().title, "No reply from the server");
+        choose("Close");
+    }
+    EXPECT_EQ(gaveUp, (QStringList{"patience", "patience", "lost", "patience", "unsent"}));
     EXPECT_FALSE(app().dialog());
 }
 
@@ -164,7 +184,7 @@ TEST_F(Services, ANewVisitEndsTheRequestsOfTheLastOne)
         requests.postCore(
             {.shown = shown, .verdict = {}, .hearing = hearing}, CoreMode::Redeem, {{"val", note}},
             [&heard, note](auto, const Form&) { heard += note; },
-            [&heard, note](auto) { heard += note + " gave up"; });
+            [&heard, note](auto, auto) { heard += note + " gave up"; });
     };
     send(Requests::Shown::Progress, Server::Hearing::ThisVisit, "first");
     frames(1800);

@@ -257,11 +257,13 @@ TEST_F(Wire, AnUploadIsOneMultipartPost)
     const QByteArray photo = QByteArray("\xFF\0\r\n", 4).repeated(100'000);
     file.write(photo);
     file.flush();
-    QList<bool> ended;
+    QStringList ended;
     // Once for each upload, and never before the call has returned.
     const auto upload = [&](const QString& path) {
         const qsizetype before = ended.size();
-        http->upload(url(), {{"mode", "1"}}, "Filedata", path, [&](bool ok) { ended += ok; });
+        http->upload(
+            url(), {{"mode", "1"}}, "Filedata", path, [&](const Form&) { ended += "answered"; },
+            [&](Http::Failure why) { ended += why == Http::Failure::Unsent ? "unsent" : "lost"; });
         EXPECT_EQ(ended.size(), before);
         finish();
         EXPECT_EQ(ended.size(), before + 1);
@@ -275,7 +277,8 @@ TEST_F(Wire, AnUploadIsOneMultipartPost)
     answerAll(response("200 OK", "<p>Thanks</p>"));
     upload(file.fileName());
 
-    EXPECT_EQ(ended, (QList{false, false, false, true}));
+    // A file that cannot be read never leaves; any 2xx reply answers, a page too.
+    EXPECT_EQ(ended, (QStringList{"lost", "lost", "unsent", "answered"}));
     ASSERT_EQ(requests.size(), 3);
     const auto& [head, body, socket] = requests[2];
     const QByteArray mark =

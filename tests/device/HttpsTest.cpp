@@ -58,7 +58,7 @@ protected:
         NetworkHttp http;
         http.post(url, {{"val", "secret"}}, [&](const Form&) { ++successes; });
         http.upload(url, {}, "file", m_folder.filePath("certificate.pem"),
-                    [&](bool delivered) { successes += delivered ? 1 : 0; });
+                    [&](const Form&) { ++successes; });
         http.download(url, [&](const auto& bytes) { successes += bytes ? 1 : 0; });
 
         QTimer hang;

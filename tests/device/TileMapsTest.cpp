@@ -129,6 +129,15 @@ TEST_F(TileMapsTest, MarkersWorkWithoutTiles)
     EXPECT_FALSE(phone().mapLocation.running());
 }
 
+TEST_F(TileMapsTest, DrawsBackAsFarAsItSays)
+{
+    // The two markers stand 256 pixels apart on a world 2^8 tiles of 512 wide: 1/512 of it.
+    open();
+    app().pinch(1e-6);
+    EXPECT_NEAR(tipOf("east").x() - tipOf("middle").x(), map->farthestWorld() / 512, 1);
+    EXPECT_GT(map->farthestWorld(), 0);
+}
+
 TEST_F(TileMapsTest, ItsButtonsStayWithinALowMap)
 {
     for (const QRectF& place : {Place, QRectF(60, 300, 960, 180)}) {

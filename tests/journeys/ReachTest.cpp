@@ -24,6 +24,8 @@ constexpr int MostStrokes = 6;
 constexpr double SmallestType = 28;
 /// What a button or a hint keeps clear around it, in design pixels.
 constexpr double Margin = 40;
+/// What a length may be off by for the sums that give it.
+constexpr double Slack = 0.01;
 constexpr char Tea[] = "8850000000010";
 constexpr char Promotion[] = "8850000000027";
 
@@ -44,7 +46,7 @@ protected:
     testing::AssertionResult inSight(const QString& path, const QString& holder = {})
     {
         const QRectF rect = app().view(path).rect;
-        if (!band().contains(rect))
+        if (!band().adjusted(-Slack, -Slack, Slack, Slack).contains(rect))
             return testing::AssertionFailure()
                    << qPrintable(path) << " at " << testing::PrintToString(rect) << " lies outside "
                    << testing::PrintToString(band());
@@ -170,6 +172,37 @@ TEST_P(Reach, TheCardComesWithItsExpiryNotice)
         << "at rest";
     EXPECT_THAT(app().texts().join(u'\n').toStdString(),
                 testing::HasSubstr("1,250 points expiring"));
+}
+
+TEST_P(Reach, TheOpenNewsBoxStandsWholeBetweenTheBars)
+{
+    m_visit.start();
+    for (const QString language : {"en", "th"}) {
+        SCOPED_TRACE(language.toStdString());
+        if (language != "en")
+            m_visit.restart({{"language", language}});
+        m_visit.open(ScreenId::Feed);
+        m_visit.holdAsMeant();
+        m_visit.tap("feed.boxplace.1");
+        m_visit.wait();
+        // The open box is drawn in front of the list, as its last child.
+        const QString box =
+            "feed.boxplace." + QString::number(app().view("feed.boxplace").children - 1);
+        const QRectF picture = app().view(box + ".over.imgover").rect;
+        EXPECT_TRUE(inSight(box + ".over.imgover", box)) << "the picture";
+        EXPECT_TRUE(inSight("closebtn")) << "the close button";
+        for (const char* caption : {".infor.t.t", ".infor.t2.t"}) {
+            EXPECT_TRUE(inSight(box + caption, box)) << caption;
+            const QRectF rect = app().view(box + caption).rect;
+            EXPECT_GE(rect.top(), picture.bottom())
+                << caption << " at " << testing::PrintToString(rect) << " meets the picture at "
+                << testing::PrintToString(picture);
+        }
+        // The button stands in the band's top corner, not down the picture's side.
+        const QRectF button = app().view("closebtn").rect;
+        const double margin = Margin * app().field("MUL").toDouble();
+        EXPECT_LE(button.top(), band().top() + 2 * margin) << testing::PrintToString(button);
+    }
 }
 
 TEST_P(Reach, TheStoreMapIsHighAndShowsEveryStore)

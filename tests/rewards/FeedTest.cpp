@@ -235,6 +235,8 @@ TEST_F(FeedTest, EachBoxOpensAcrossTheStageAndReturnsToItsPlace)
         EXPECT_TRUE(shows(title));
         EXPECT_EQ(frameOf(6).topLeft(), QPointF(0, 0));
         EXPECT_EQ(frameOf(6).width(), 1080);
+        EXPECT_NEAR(view(box(6) + ".imgover").rect.center().y(), 2160 / 1.4 / 2, 0.01);
+        EXPECT_EQ(view("closebtn").rect.center(), QPointF(1000, 310));
         EXPECT_NEAR(view(box(6) + ".imgover").rect.center().x(), 540, 0.01);
         EXPECT_NEAR(view(box(5) + ".black").alpha, 0.8, 0.001);
 

@@ -131,6 +131,27 @@ TEST_F(StoresTest, AStrayRecordLeavesTheStoresAndTheMemberInSight)
     }
 }
 
+TEST_F(StoresTest, APhonesOwnMapIsAskedOnlyForWhatItsFarthestViewHolds)
+{
+    server.answer(999, {{"maploc", "1¨7.01¨100.47¨Hill¨¦2¨7.2¨100.6¨Harbour¨¦"
+                                   "3¨13.75¨100.5¨North¨¦4¨6.9¨100.4¨Lake¨"}});
+    const auto fitted = [this] {
+        QStringList titles;
+        for (const MapMarker& marker : map().markers) {
+            if (map().fitted.contains(marker.id))
+                titles += marker.title;
+        }
+        return titles;
+    };
+    open();
+    EXPECT_EQ(fitted(), QStringList({"North", "Harbour", "Hill", "Lake"}));
+    // One that draws back no farther than a world 2^17 pixels wide cannot hold the north too.
+    phone().maps.farthestWorld = 1 << 17;
+    openMenu(12);
+    openMenu(999);
+    EXPECT_EQ(fitted(), QStringList({"Harbour", "Hill", "Lake"}));
+}
+
 TEST(StoreSight, KeepsTheNearestStoresInSightWhereNoViewHoldsThemAll)
 {
     constexpr GeoPoint Centre{7.190235, 100.40571};
@@ -144,6 +165,8 @@ TEST(StoreSight, KeepsTheNearestStoresInSightWhereNoViewHoldsThemAll)
         QList<GeoPoint> places;
         QList<int> inSight;
         QSizeF room = OpenPlace.size();
+        /// A desktop map's: 8 tiles of 512.
+        double farthest = 4096;
     } cases[] = {
         {"all near", {Hill, Harbour, Lake}, {0, 1, 2}},
         {"one farther", {Hill, Harbour, North}, {0, 1, 2}},
@@ -153,9 +176,11 @@ TEST(StoreSight, KeepsTheNearestStoresInSightWhereNoViewHoldsThemAll)
         {"none near", {Placeholder, London, Sydney}, {2}},
         {"no position", {Hill, Nowhere, Lake}, {0, 2}},
         {"a map too small for two", {Hill, Lake}, {1}, {100, 100}},
+        {"a map that draws back less", {Hill, Harbour, North}, {0, 1}, OpenPlace.size(), 1 << 17},
+        {"a map that draws back farther", {Hill, London}, {0, 1}, OpenPlace.size(), 1024},
     };
-    for (const auto& [what, places, inSight, room] : cases)
-        EXPECT_EQ(storesInSight(places, Centre, room), inSight) << what;
+    for (const auto& [what, places, inSight, room, farthest] : cases)
+        EXPECT_EQ(storesInSight(places, Centre, room, farthest), inSight) << what;
 }
 
 TEST_F(StoresTest, ABackgroundPressHoldsTheFrameOnlyUntilItsRelease)

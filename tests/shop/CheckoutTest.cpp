@@ -245,6 +245,35 @@ TEST_F(CheckoutTest, AfterNoReplyTheMemberIsToldBeforeTheOrderGoesOutAgain)
     EXPECT_EQ(packsInCart(), 3);
 }
 
+/// Only an order that may have reached the server can be ordered twice.
+TEST_F(CheckoutTest, AnOrderThatNeverLeftIsSentAgainWithoutAsking)
+{
+    checkOut();
+    chooseDeliveryByWallet();
+    app().device({{"online", false}});
+    tap(Pay);
+    settle();
+    EXPECT_EQ(dialog().title, "Not sent");
+    choose("Close");
+    EXPECT_EQ(orders(), 0);
+    EXPECT_TRUE(buttonOn());
+
+    app().device({{"online", true}});
+    tap(Pay);
+    EXPECT_EQ(dialog().title, "In progress");
+    EXPECT_EQ(orders(), 1);
+    EXPECT_EQ(packsInCart(), 3);
+
+    // This one may have been read before the connection dropped.
+    server.fail(6500);
+    net();
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    choose("Close");
+    use(Pay);
+    EXPECT_EQ(dialog().title, "Your last order may have gone through");
+    EXPECT_EQ(orders(), 1);
+}
+
 TEST_F(CheckoutTest, AnAcceptanceThatComesDuringTheQuestionLeavesNothingToSendAgain)
 {
     checkOut();

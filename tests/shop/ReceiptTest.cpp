@@ -241,6 +241,28 @@ TEST_F(ReviewTest, ANewOfferAfterARatingLostOnTheWayStartsAfresh)
     EXPECT_EQ(dialog().title, "Your suggestions are appreciated.");
 }
 
+/// What never left was never sent: the close button sends the rating, not closes.
+TEST_F(ReviewTest, ARatingThatNeverLeftIsSentByTheNextClose)
+{
+    tap("pop.st4.btn");
+    app().device({{"online", false}});
+    tap("pop.closebtn");
+    settle();
+    EXPECT_EQ(dialog().title, "Not sent");
+    choose("Close");
+    EXPECT_TRUE(popon());
+    EXPECT_EQ(stars(), "****-");
+
+    app().device({{"online", true}});
+    tap("pop.closebtn");
+    EXPECT_EQ(dialog().title, "In progress");
+    ASSERT_EQ(server.posted(2011).size(), 1);
+    EXPECT_EQ(server.lastPosted(2011)["star"], "4");
+    server.reply(2011, {{"ret", "1"}});
+    net();
+    EXPECT_EQ(dialog().title, "Your suggestions are appreciated.");
+}
+
 TEST_F(ReviewTest, ALateThanksLeavesAnotherReviewOpen)
 {
     tap("pop.st1.btn");

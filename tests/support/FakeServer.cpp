@@ -132,17 +132,20 @@ Http::Close FakeServer::post(const QString& url, const Form& form, Replied repli
 }
 
 Http::Close FakeServer::upload(const QString& url, const Form& form, const QString& partName,
-                               const QString& filePath, Uploaded uploaded)
+                               const QString& filePath, Replied replied, Failed failed)
 {
     QFile file(filePath);
     if (!file.open(QFile::ReadOnly)) {
-        send([uploaded] { fire(uploaded, false); });
+        send([failed] { fire(failed, Failure::Unsent); });
         return [] {};
     }
     const Post post{pathOf(url), form};
     uploads += Upload{post, partName, file.readAll()};
-    return take(post, [uploaded](const std::optional<Form>& reply, Failure) {
-        fire(uploaded, reply.has_value());
+    return take(post, [replied, failed](const std::optional<Form>& reply, Failure failure) {
+        if (reply)
+            fire(replied, *reply);
+        else
+            fire(failed, failure);
     });
 }
 

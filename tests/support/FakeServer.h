@@ -80,7 +80,7 @@ public:
     /// Closing one that waits takes it away from the waiting.
     Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     Close upload(const QString& url, const Form& form, const QString& partName,
-                 const QString& filePath, Uploaded uploaded) override;
+                 const QString& filePath, Replied replied, Failed failed = {}) override;
     void download(const QString& url, Downloaded downloaded) override;
 
 private:

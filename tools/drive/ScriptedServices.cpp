@@ -70,9 +70,14 @@ Http::Close ScriptedConnection::post(const QString& url, const Form& form, Repli
     if (m_system.networkReachable())
         return m_network.post(url, form, replied ? m_lifetime.guard(replied) : Replied(),
                               failed ? m_lifetime.guard(failed) : Failed());
-    // Offline, nothing goes out.
+    return failOffline(std::move(failed));
+}
+
+/// Offline, nothing goes out.
+Http::Close ScriptedConnection::failOffline(Failed failed)
+{
     const auto closed = std::make_shared<bool>(false);
-    m_errands.add([failed, closed] {
+    m_errands.add([failed = std::move(failed), closed] {
         if (!*closed)
             fire(failed, Failure::Unsent);
     });
@@ -81,18 +86,13 @@ Http::Close ScriptedConnection::post(const QString& url, const Form& form, Repli
 
 Http::Close ScriptedConnection::upload(const QString& url, const Form& form,
                                        const QString& partName, const QString& filePath,
-                                       Uploaded uploaded)
+                                       Replied replied, Failed failed)
 {
     if (m_system.networkReachable())
-        return m_network.upload(
-            url, form, partName, filePath,
-            m_lifetime.guard([uploaded](bool delivered) { fire(uploaded, delivered); }));
-    const auto closed = std::make_shared<bool>(false);
-    m_errands.add([uploaded, closed] {
-        if (!*closed)
-            fire(uploaded, false);
-    });
-    return [closed] { *closed = true; };
+        return m_network.upload(url, form, partName, filePath,
+                                replied ? m_lifetime.guard(replied) : Replied(),
+                                failed ? m_lifetime.guard(failed) : Failed());
+    return failOffline(std::move(failed));
 }
 
 void ScriptedConnection::download(const QString& url, Downloaded downloaded)

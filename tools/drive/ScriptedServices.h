@@ -84,10 +84,12 @@ public:
 
     Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     Close upload(const QString& url, const Form& form, const QString& partName,
-                 const QString& filePath, Uploaded uploaded) override;
+                 const QString& filePath, Replied replied, Failed failed = {}) override;
     void download(const QString& url, Downloaded downloaded) override;
 
 private:
+    Close failOffline(Failed failed);
+
     Http& m_network;
     const System& m_system;
     Errands& m_errands;

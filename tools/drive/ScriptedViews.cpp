@@ -177,6 +177,11 @@ public:
             m_real->showMarkers(ids);
     }
 
+    double farthestWorld() const override
+    {
+        return m_service.farthestWorld.value_or(m_real ? m_real->farthestWorld() : 0);
+    }
+
 private:
     ScriptedMaps& m_service;
     Shown m_shown;

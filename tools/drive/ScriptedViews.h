@@ -77,6 +77,8 @@ public:
 
     bool supported = true;
     QList<const Shown*> shown; ///< those that are open
+    /// Stands for a phone whose maps draw back only that far, rather than the real ones'.
+    std::optional<double> farthestWorld;
 
 private:
     class View;

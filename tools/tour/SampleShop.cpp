@@ -22,15 +22,14 @@ Http::Close SampleShop::post(const QString& url, const Form& form, Replied repli
 }
 
 Http::Close SampleShop::upload(const QString& url, const Form& form, const QString&,
-                               const QString& filePath, Uploaded uploaded)
+                               const QString& filePath, Replied replied, Failed failed)
 {
     QFile file(filePath);
-    const bool opened = file.open(QFile::ReadOnly);
-    if (opened) {
-        fire(onPost, url, form);
-        m_shop.upload(form, file.readAll());
-    }
-    return keep([uploaded, opened] { fire(uploaded, opened); });
+    if (!file.open(QFile::ReadOnly))
+        return keep([failed] { fire(failed, Failure::Unsent); });
+    fire(onPost, url, form);
+    const Form reply = m_shop.upload(form, file.readAll());
+    return keep([replied, reply] { fire(replied, reply); });
 }
 
 void SampleShop::download(const QString& url, Downloaded downloaded)

@@ -22,7 +22,7 @@ public:
     /// Closing a post or an upload loses its answer; what the shop did stays done.
     Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     Close upload(const QString& url, const Form& form, const QString& partName,
-                 const QString& filePath, Uploaded uploaded) override;
+                 const QString& filePath, Replied replied, Failed failed = {}) override;
     void download(const QString& url, Downloaded downloaded) override;
 
     /// The answers that wait are counted from the oldest.

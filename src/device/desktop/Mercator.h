@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRectF>
 
+#include <cmath>
 #include <tuple>
 
 namespace tirvo {
@@ -29,6 +30,8 @@ public:
     static constexpr double TileSide = 512;
     static constexpr double FarthestZoom = 3;
     static constexpr double NearestZoom = 18;
+    /// The world's width in view pixels at the farthest zoom.
+    static double farthestWorld() { return TileSide * std::exp2(FarthestZoom); }
 
     MapViewpoint(GeoPoint centre, double zoom);
 

@@ -153,11 +153,13 @@ Http::Close NetworkHttp::post(const QString& url, const Form& form, Replied repl
 }
 
 Http::Close NetworkHttp::upload(const QString& url, const Form& form, const QString& partName,
-                                const QString& filePath, Uploaded uploaded)
+                                const QString& filePath, Replied replied, Failed failed)
 {
-    const Ended ended = [uploaded = std::move(uploaded)](const auto& body, Failure) {
-        if (uploaded)
-            uploaded(body.has_value());
+    const Ended ended = [replied = std::move(replied),
+                         failed = std::move(failed)](const auto& body, Failure failure) {
+        if (!body)
+            return fire(failed, failure);
+        fire(replied, isPage(*body) ? Form() : Form::decode(*body).value_or(Form()));
     };
     QFile file(filePath);
     if (!mayFetch(QUrl(url)) || !QFileInfo(file).isFile() || file.size() > LargestFile ||

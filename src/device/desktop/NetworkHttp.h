@@ -20,7 +20,7 @@ public:
 
     Close post(const QString& url, const Form& form, Replied replied, Failed failed = {}) override;
     Close upload(const QString& url, const Form& form, const QString& partName,
-                 const QString& filePath, Uploaded uploaded) override;
+                 const QString& filePath, Replied replied, Failed failed = {}) override;
     void download(const QString& url, Downloaded downloaded) override;
 
     /// Whether any request has yet to end.

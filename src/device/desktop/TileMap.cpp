@@ -74,6 +74,11 @@ void TileMap::showMarkers(const QStringList& ids)
     layOut();
 }
 
+double TileMap::farthestWorld() const
+{
+    return MapViewpoint::farthestWorld();
+}
+
 std::function<void(double)> TileMap::pinchHandler()
 {
     return m_lifetime.guard([this](double factor) {

@@ -18,6 +18,7 @@ public:
     void addMarker(const MapMarker& marker) override;
     void setMarkerZ(const QString& id, int z) override;
     void showMarkers(const QStringList& ids) override;
+    double farthestWorld() const override;
 
     /// Takes the factors of a pinch, for as long as the map lives.
     std::function<void(double)> pinchHandler();
