@@ -48,8 +48,8 @@ public:
     /// From now on nothing stored so far counts, as if it had been deleted, and nothing asked for
     /// so far is to be stored: for a log-out, a log-in and a sign-up, which must leave nothing of
     /// the last member in sight even where storage fails to delete it. The clock plays no part:
-    /// a file counts again only once it has been written anew. One that cannot be written down
-    /// is owed: each start erases the folder again until one has been.
+    /// a file counts again only once it has been written anew. One that cannot be listed whole,
+    /// or written down, is owed: each start erases the folder again until one has been.
     void startAfresh();
     /// Moves on at every fresh start.
     int era() const { return m_era; }

@@ -14,7 +14,8 @@ public:
     /// file of the owner's, which is taken as it is.
     enum class Room { Own, Borrowed };
 
-    /// What writes of either file cut short have left is tidied away, and the room is set aside.
+    /// What writes cut short have left beside it is tidied away, and so is what they left beside
+    /// its own room, which is set aside.
     Marker(Storage& storage, QString name, QString room, Room kind = Room::Own);
 
     Presence presence() const { return m_storage.presence(m_name); }
