@@ -38,21 +38,40 @@ qint64 nearestSecond(const QDateTime& time)
 
 } // namespace
 
-Caches::Caches(Storage& storage, const Clock& clock) : m_storage(storage), m_clock(clock)
+Caches::Caches(Storage& storage, const Clock& clock)
+    : m_storage(storage), m_clock(clock),
+      m_eraseOwed(storage, EraseOwed, StaleList, Marker::Room::Borrowed)
 {
     m_storage.tidy(StaleList);
-    if (m_storage.exists(EraseOwed)) {
+    switch (m_eraseOwed.presence()) {
+    case Presence::Present:
         eraseAll();
         return;
+    case Presence::Unknown:
+        // It may be owed: nothing stored counts for this run, and nothing is stored over what
+        // may be there. The next start looks again.
+        m_everything = true;
+        return;
+    case Presence::Absent:
+        break;
     }
-    const bool listed = m_storage.exists(StaleList);
-    if (listed)
+    const Presence listed = m_storage.presence(StaleList);
+    if (listed == Presence::Unknown) {
+        m_everything = true;
+        return;
+    }
+    if (listed == Presence::Present)
         readStale();
     // Even beside a list, as a list stored since would have removed it.
-    if (m_storage.exists(OldFreshStart))
+    const Presence old = m_storage.presence(OldFreshStart);
+    if (old == Presence::Present) {
         takeOldFreshStart();
-    else if (!listed)
+    } else if (listed == Presence::Absent) {
+        // Where an earlier version's note may be, what is there now was there then.
+        if (old == Presence::Unknown)
+            markAllStale();
         storeStale();
+    }
 }
 
 void Caches::SAVECACHE(const QString& name, const QString& text)
@@ -106,17 +125,16 @@ bool Caches::hasFile(const QString& filename) const
 
 bool Caches::writeFile(const QString& filename, const QByteArray& bytes)
 {
-    const QString path = pathOf(filename);
-    if (!m_storage.write(path, bytes))
+    if (!m_storage.write(pathOf(filename), bytes))
         return false;
-    // Where neither the list nor the storage can tell the new file from the one listed, they may
-    // have the same time: the list forgets that one.
-    if (const auto listed = m_stale.constFind(filename); listed != m_stale.cend()) {
-        const bool told = listed->identity && m_storage.identity(path);
-        m_stale.erase(listed);
-        if (!told)
-            writeStale();
-    }
+    // Not the one that was there at the fresh start: not even a storage that tells files apart can
+    // be trusted to, as a number that it has freed may come back with the same time. So it goes
+    // off the stored list, where that list is known; a list that cannot be stored again only
+    // hides the new file.
+    if (m_everything)
+        m_written.insert(filename);
+    else if (m_stale.remove(filename))
+        writeStale();
     return true;
 }
 
@@ -144,16 +162,17 @@ void Caches::eraseAll()
     startAfresh();
 }
 
-/// A file is the one that was there at the fresh start while it has the same time and identity.
-/// A disk may keep only whole seconds, and the clock may be put back into the second of a file
-/// that could not be deleted, but a write makes a file of another identity. Only an identity known
-/// to differ tells them apart. The lists of an earlier version, and a storage that tells none, go
-/// by the time alone: there a write takes its file off the list, and a file that is the same by
-/// chance, where that could not be stored, only counts as missing.
+/// A file is the one that was there at the fresh start while it has the same time, unless its
+/// identity is known to differ. A disk may keep only whole seconds, and the clock may be put back
+/// into the second of a file that could not be deleted, but a write makes a file of another
+/// identity, and takes it off the list besides, as its number may be one that the disk has just
+/// freed. The lists of an earlier version, and a storage that tells none, go by the time alone.
 std::optional<QDateTime> Caches::modified(const QString& filename) const
 {
     const QString path = pathOf(filename);
     const auto time = m_storage.modified(path);
+    if (time && m_everything)
+        return m_written.contains(filename) ? time : std::nullopt;
     const auto stale = m_stale.constFind(filename);
     if (!time || stale == m_stale.cend() || stale->time != time->toMSecsSinceEpoch())
         return time;
@@ -170,17 +189,23 @@ void Caches::readStale()
         return;
     }
     for (const QByteArray& line : text->split('\n')) {
-        const qsizetype space = line.indexOf(' ');
-        if (space < 0 || space + 1 == line.size())
+        if (line.isEmpty())
             continue;
-        const QList<QByteArray> marks = line.left(space).split(':');
-        bool number = false;
-        const qint64 time = marks.first().toLongLong(&number);
+        const qsizetype space = line.indexOf(' ');
+        const QList<QByteArray> marks = line.left(std::max<qsizetype>(space, 0)).split(':');
+        bool number = space > 0 && space + 1 < line.size() && marks.size() <= 2;
+        qint64 time = 0;
+        if (number)
+            time = marks.first().toLongLong(&number);
         std::optional<quint64> identity;
         if (number && marks.size() == 2)
             identity = marks.last().toULongLong(&number);
-        if (number && marks.size() <= 2)
-            m_stale.insert(QString::fromUtf8(line.mid(space + 1)), {time, identity});
+        if (!number) {
+            // A line that cannot be read may have listed anything.
+            markAllStale();
+            return;
+        }
+        m_stale.insert(QString::fromUtf8(line.mid(space + 1)), {time, identity});
     }
 }
 
@@ -189,12 +214,13 @@ void Caches::readStale()
 void Caches::takeOldFreshStart()
 {
     const auto since = m_storage.modified(OldFreshStart);
-    if (!since) {
+    const Listing stored = m_storage.files(PREFIX);
+    if (!since || !stored.whole) {
         markAllStale();
     } else {
-        for (const QString& file : m_storage.files(PREFIX)) {
+        for (const QString& file : stored.files) {
             const auto time = m_storage.modified(pathOf(file));
-            if (time && *time < *since)
+            if (!time || *time < *since)
                 list(file);
         }
     }
@@ -204,7 +230,10 @@ void Caches::takeOldFreshStart()
 void Caches::markAllStale()
 {
     m_stale.clear();
-    for (const QString& file : m_storage.files(PREFIX))
+    m_written.clear();
+    const Listing stored = m_storage.files(PREFIX);
+    m_everything = !stored.whole;
+    for (const QString& file : stored.files)
         list(file);
 }
 
@@ -213,6 +242,8 @@ void Caches::list(const QString& file)
     const QString path = pathOf(file);
     if (const auto time = m_storage.modified(path))
         m_stale.insert(file, {time->toMSecsSinceEpoch(), m_storage.identity(path)});
+    else
+        m_everything = true; // it may be anything
 }
 
 bool Caches::writeStale()
@@ -227,19 +258,19 @@ bool Caches::writeStale()
     return m_storage.write(StaleList, text);
 }
 
-/// Where even this can't be stored, the fresh start holds for this run, and is owed to the next.
+/// Where even this can't be stored, or a listing was cut short, the fresh start holds for this run,
+/// and is owed to the next.
 void Caches::storeStale()
 {
-    if (!writeStale()) {
-        // The list that is there is out of date, and the marker only needs its name.
-        if (!m_storage.exists(EraseOwed))
-            m_storage.rename(StaleList, EraseOwed);
+    if (m_everything || !writeStale()) {
+        // The list that is there is out of date, and the marker only needs its name. Where even
+        // that fails, the next start trusts the list.
+        (void)m_eraseOwed.raise();
         return;
     }
-    for (const QString& outdone : {EraseOwed, OldFreshStart}) {
-        if (m_storage.exists(outdone))
-            m_storage.remove(outdone);
-    }
+    m_eraseOwed.lower();
+    if (m_storage.presence(OldFreshStart) != Presence::Absent)
+        m_storage.remove(OldFreshStart);
 }
 
 /// A missing file's nothing compares as older than any time.

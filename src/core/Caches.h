@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/Marker.h"
 #include "device/Storage.h"
 #include "device/System.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace tirvo {
 
@@ -46,8 +48,8 @@ public:
     /// From now on nothing stored so far counts, as if it had been deleted, and nothing asked for
     /// so far is to be stored: for a log-out, a log-in and a sign-up, which must leave nothing of
     /// the last member in sight even where storage fails to delete it. The clock plays no part:
-    /// a file counts again only once it has been written anew. One that cannot be written down
-    /// is owed: each start erases the folder again until one has been.
+    /// a file counts again only once it has been written anew. One that cannot be listed whole,
+    /// or written down, is owed: each start erases the folder again until one has been.
     void startAfresh();
     /// Moves on at every fresh start.
     int era() const { return m_era; }
@@ -79,6 +81,12 @@ private:
     const Clock& m_clock;
     /// What the storage folder held at the last fresh start.
     QHash<QString, Listed> m_stale;
+    /// Every file stored before the last fresh start counts as missing, as the disk could not say
+    /// which there were: the list may not be stored, and only the files written since count.
+    bool m_everything = false;
+    QSet<QString> m_written;
+    /// The fresh start could not be written down: each start erases the folder until it has been.
+    Marker m_eraseOwed;
     int m_era = 0;
 };
 

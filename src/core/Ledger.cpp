@@ -1,7 +1,5 @@
 #include "core/Ledger.h"
 
-#include "device/Storage.h"
-
 #include <algorithm>
 
 namespace tirvo {
@@ -15,14 +13,11 @@ const QString Ready = "requests-ready";
 } // namespace
 
 Ledger::Ledger(Storage& storage, Ticker& ticker)
-    : m_storage(storage), m_ticker(ticker), m_sinceStart(ticker)
+    : m_note(storage, Note, Ready), m_ticker(ticker), m_sinceStart(ticker)
 {
-    for (const QString& file : {Note, Ready})
-        m_storage.tidy(file);
-    if (m_storage.exists(Note))
+    // A note that the disk cannot tell of may be there.
+    if (m_note.up())
         m_sinceStart.after(Life, [this] { clearedUp(); });
-    else if (!m_storage.exists(Ready))
-        m_storage.write(Ready, "1");
 }
 
 Ledger::Entry Ledger::enter(Action expired)
@@ -68,16 +63,15 @@ void Ledger::whenThisRunsHaveEnded(Action ended)
 
 void Ledger::note()
 {
-    if (!m_storage.exists(Note) && !(m_storage.exists(Ready) && m_storage.rename(Ready, Note)))
-        m_storage.write(Note, "1");
+    // Where even that fails, nothing is noted, and a restart would not know.
+    (void)m_note.raise();
 }
 
 void Ledger::clearedUp()
 {
     if (!clear())
         return;
-    if (m_storage.exists(Note) && !m_storage.rename(Note, Ready))
-        m_storage.remove(Note);
+    m_note.lower();
     release();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Marker.h"
 #include "display/Ticker.h"
 
 #include <map>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace tirvo {
-
-class Storage;
 
 /// The requests on their way that change what the server keeps. The server knows a member by the
 /// phone alone, so one of them that reached it after the next member's log-in would be booked on
@@ -55,7 +54,8 @@ private:
     void clearedUp();
     void release();
 
-    Storage& m_storage;
+    /// Up while anything is on its way.
+    Marker m_note;
     Ticker& m_ticker;
     std::map<Entry, std::unique_ptr<Timer>> m_entries;
     /// Runs while what the note says was on its way before the start may still be.

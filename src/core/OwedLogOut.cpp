@@ -14,30 +14,23 @@ const QString Ready = "logout-ready";
 } // namespace
 
 OwedLogOut::OwedLogOut(Storage& storage, Server& server, Dialogs& dialogs)
-    : m_storage(storage), m_requests(server, dialogs)
+    : m_storage(storage), m_note(storage, Note, Ready), m_requests(server, dialogs)
 {
     server.oweLogOutsTo(*this);
-    // What a write cut short left beside them belongs to nobody.
-    for (const QString& file : {Note, Ready})
-        m_storage.tidy(file);
-    if (!owed())
-        setAside();
 }
 
 bool OwedLogOut::owed() const
 {
-    return m_storage.exists(Note);
+    return m_note.up();
 }
 
 bool OwedLogOut::owe()
 {
-    if (m_storage.exists(Ready) && m_storage.rename(Ready, Note))
-        return true;
-    if (m_storage.write(Note, "1"))
+    if (m_note.raise())
         return true;
     // A disk that was full before the room could be set aside: a file of the member's, which the
     // log-out deletes anyway, becomes the note, as a note in any form counts.
-    const QStringList stored = m_storage.files(PREFIX);
+    const QStringList stored = m_storage.files(PREFIX).files;
     return std::ranges::any_of(stored, [this](const QString& file) {
         return m_storage.rename(PREFIX + u'/' + file, Note);
     });
@@ -47,8 +40,8 @@ void OwedLogOut::send(Ended ended, Action impatient)
 {
     // A note that was a file of the member's holds their data: once there is room, it says only
     // that a log-out is owed.
-    if (owed() && m_storage.read(Note) != "1")
-        m_storage.write(Note, "1");
+    if (m_note.presence() == Presence::Present && m_storage.read(Note) != Marker::Mark)
+        m_storage.write(Note, Marker::Mark);
     const bool first = m_waiting.empty();
     m_waiting.push_back(ended ? std::move(ended) : [](Outcome) {});
     if (impatient)
@@ -75,14 +68,7 @@ void OwedLogOut::ranOutOfPatience()
 
 void OwedLogOut::settle()
 {
-    m_storage.remove(Note);
-    setAside();
-}
-
-void OwedLogOut::setAside()
-{
-    if (!m_storage.exists(Ready))
-        m_storage.write(Ready, "1");
+    m_note.lower();
 }
 
 void OwedLogOut::end(Outcome outcome)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Marker.h"
 #include "core/Requests.h"
 #include "device/Storage.h"
 
@@ -21,7 +22,8 @@ public:
 
     OwedLogOut(Storage& storage, Server& server, Dialogs& dialogs);
 
-    /// A note in any form counts, even one that cannot be read.
+    /// A note in any form counts, even one that cannot be read, and one that the disk cannot tell
+    /// of.
     bool owed() const;
     /// Notes the debt, whole, before anything of the member is deleted. False when it could not be
     /// noted. A full disk does not stop it while the room set aside for it is there.
@@ -37,10 +39,9 @@ public:
 private:
     void end(Outcome outcome);
     void ranOutOfPatience();
-    /// Keeps the note ready while nothing is owed, so that noting the debt takes only a new name.
-    void setAside();
-
     Storage& m_storage;
+    /// Kept ready while nothing is owed, so that noting the debt takes only a new name.
+    Marker m_note;
     Requests m_requests;
     std::vector<Ended> m_waiting;
     std::vector<Action> m_impatient;

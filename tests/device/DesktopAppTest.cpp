@@ -1,7 +1,10 @@
+#include "device/desktop/HomeLock.h"
+
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tirvo {
 namespace {
@@ -36,6 +39,24 @@ TEST(DesktopApp, AHomeThatCannotBeWrittenStopsTheStart)
     ASSERT_TRUE(app.waitForFinished(Patience));
     EXPECT_NE(app.exitCode(), 0);
     EXPECT_TRUE(app.readAllStandardError().startsWith("TIRVO_HOME"));
+}
+
+TEST(DesktopApp, AHomeThatAnotherAppHoldsStopsTheStart)
+{
+    const QTemporaryDir home;
+    const auto held = HomeLock::take(home.path());
+    ASSERT_TRUE(std::holds_alternative<HomeLock>(held));
+    EXPECT_EQ(std::get<QString>(HomeLock::take(home.path())),
+              "TIRVO_HOME is in use by process " + QString::number(getpid()) + '.')
+        << "not even by the same process";
+
+    QProcess app;
+    app.setEnvironment({"QT_QPA_PLATFORM=offscreen", "TIRVO_HOME=" + home.path()});
+    app.start(TIRVO_APP, QStringList());
+    ASSERT_TRUE(app.waitForFinished(Patience));
+    EXPECT_NE(app.exitCode(), 0);
+    EXPECT_EQ(app.readAllStandardError(),
+              "TIRVO_HOME is in use by process " + QByteArray::number(getpid()) + ".\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "device/desktop/DeviceId.h"
 #include "device/desktop/FolderStorage.h"
+#include "support/FaultyStorage.h"
 #include "support/Printers.h"
 
 #include <QDirIterator>
@@ -67,6 +68,40 @@ TEST_F(Folder, AWriteThatRunsOutOfRoomLeavesTheOldFile)
     EXPECT_EQ(storage.read("card"), "good");
 }
 
+/// Out of handles, the folder cannot be opened at all, or is listed only in part: what could not
+/// be looked at is unknown, never absent.
+TEST_F(Folder, WhatCouldNotBeLookedAtIsUnknownAndAListingCutShortSaysSo)
+{
+    storage.write("QV/Caches/card.cache", "1");
+    storage.write("QV/CachesImg/Profile/pf.img", "2");
+    const Listing all = storage.files("QV");
+    EXPECT_TRUE(all.whole);
+    EXPECT_EQ(all.files.size(), 2);
+    EXPECT_EQ(storage.presence("QV/none"), Presence::Absent);
+    EXPECT_EQ(storage.contents("QV/none").presence, Presence::Absent);
+    EXPECT_TRUE(storage.files("none").whole);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const int lowest = dup(STDIN_FILENO);
+    close(lowest);
+    for (int spare = 0; spare < 4; ++spare) {
+        SCOPED_TRACE(spare);
+        const rlimit tight{rlim_t(lowest + spare), usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &tight);
+        const Listing some = storage.files("QV");
+        const Presence there = storage.presence("QV/none");
+        const Presence read = storage.contents("QV/Caches/card.cache").presence;
+        setrlimit(RLIMIT_NOFILE, &usual);
+        EXPECT_FALSE(some.whole);
+        EXPECT_LT(some.files.size(), 2);
+        if (spare == 0) {
+            EXPECT_EQ(there, Presence::Unknown);
+            EXPECT_EQ(read, Presence::Unknown);
+        }
+    }
+}
+
 TEST_F(Folder, AKillInMidWriteLeavesTheOldFile)
 {
     storage.write("card", "good");
@@ -107,11 +142,11 @@ TEST_F(Folder, AnythingAtAPathIsThereUntilItIsRemoved)
     storage.write("folder/inside", "1");
     QFile::link(disk.filePath("deep/home/nowhere"), disk.filePath("deep/home/link"));
 
-    EXPECT_FALSE(storage.exists("nowhere"));
+    EXPECT_EQ(storage.presence("nowhere"), Presence::Absent);
     for (const char* path : {"file", "unreadable", "folder", "link"}) {
-        EXPECT_TRUE(storage.exists(path)) << path;
+        EXPECT_EQ(storage.presence(path), Presence::Present) << path;
         storage.remove(path);
-        EXPECT_FALSE(storage.exists(path)) << path;
+        EXPECT_EQ(storage.presence(path), Presence::Absent) << path;
     }
 }
 
@@ -181,13 +216,14 @@ TEST_F(Folder, ALinkIsReplacedOrRefusedNeverFollowed)
 
         EXPECT_EQ(storage.read(file), std::nullopt);
         EXPECT_EQ(storage.modified(file), std::nullopt);
-        EXPECT_EQ(storage.exists(file), replaced);
-        EXPECT_EQ(storage.files(link), QStringList());
+        EXPECT_EQ(storage.presence(file), replaced ? Presence::Present : Presence::Absent);
+        EXPECT_EQ(storage.files(link).files, QStringList());
+        EXPECT_TRUE(storage.files(link).whole) << "a link holds nothing";
         EXPECT_EQ(storage.rename("mine", file), replaced);
         EXPECT_EQ(storage.write(file, "new"), replaced);
         storage.tidy(file);
         storage.remove(file);
-        EXPECT_FALSE(storage.exists(file));
+        EXPECT_EQ(storage.presence(file), Presence::Absent);
         storage.remove(link);
         EXPECT_FALSE(QFileInfo(place).isSymLink()) << "the link itself is removed";
     }
@@ -250,7 +286,7 @@ TEST_F(Folder, ARemovalLeavesWhatItCannotRemoveAsItWas)
             (chown(qPrintable(secret), Nobody, Nobody) != 0 || setuid(Nobody) != 0))
             _exit(1);
         storage.remove("QV");
-        _exit(storage.exists("QV/link") ? 0 : 1);
+        _exit(storage.presence("QV/link") == Presence::Present ? 0 : 1);
     };
     EXPECT_EXIT(removeInVain(), testing::ExitedWithCode(0), "");
     chmod(qPrintable(disk.filePath("deep/home/QV")), 0700);
@@ -264,7 +300,8 @@ TEST_F(Folder, ARemovalLeavesWhatItCannotRemoveAsItWas)
 
 TEST_F(Folder, TheDeviceIdOutlivesTheAppsFolderAndMendsItself)
 {
-    const QString id = deviceId(storage);
+    const auto id = deviceId(storage);
+    ASSERT_TRUE(id);
     storage.write("QV/Caches/card.cache", "x");
     storage.remove("QV");
 
@@ -272,8 +309,30 @@ TEST_F(Folder, TheDeviceIdOutlivesTheAppsFolderAndMendsItself)
     EXPECT_EQ(deviceId(storage), id);
 
     storage.write("device-id", "junk");
-    EXPECT_EQ(deviceId(storage).size(), 16);
+    EXPECT_EQ(deviceId(storage).value_or("").size(), 16);
     EXPECT_NE(deviceId(storage), id);
+}
+
+/// The server knows the member by it: one that is there but cannot be read is never replaced, and
+/// a new one counts only once it is kept.
+TEST_F(Folder, TheDeviceIdIsMadeOnlyWhereThereIsNone)
+{
+    const QString id = deviceId(storage).value_or("");
+    FaultyStorage failing(storage);
+    failing.failCalls(1, 1);
+    EXPECT_EQ(deviceId(failing), std::nullopt) << "a read that fails once";
+    EXPECT_EQ(storage.read("device-id"), id.toLatin1());
+    EXPECT_EQ(deviceId(failing), id) << "and the next one";
+
+    storage.remove("device-id");
+    ASSERT_TRUE(QDir().mkpath(disk.filePath("deep/home/device-id")));
+    EXPECT_EQ(deviceId(storage), std::nullopt) << "a folder at its name";
+    EXPECT_EQ(storage.presence("device-id"), Presence::Present);
+
+    storage.remove("device-id");
+    failing.failFrom(1, FaultyStorage::Failing::Writes);
+    EXPECT_EQ(deviceId(failing), std::nullopt) << "no room for a new one";
+    EXPECT_EQ(storage.presence("device-id"), Presence::Absent);
 }
 
 } // namespace

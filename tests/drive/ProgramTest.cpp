@@ -1,5 +1,6 @@
 #include "support/Printers.h"
 
+#include <QDir>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,6 +95,37 @@ TEST_F(Program, AHomeThatCannotBeWrittenStopsIt)
         EXPECT_EQ(complaint.count('\n'), 1);
         EXPECT_EQ(process.readAllStandardOutput(), "");
     }
+}
+
+TEST_F(Program, AHomeThatAnotherAppHoldsStopsIt)
+{
+    QProcess first;
+    first.setEnvironment({"TIRVO_HOME=" + home.path(), "TIRVO_SERVER=https://shop.test/"});
+    first.start(TIRVO_DRIVE, QStringList());
+    first.write("[\"texts\"]\n");
+    ASSERT_TRUE(first.waitForReadyRead(120'000)) << "it has taken the home";
+
+    run("https://shop.test/", R"(["start"])");
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(),
+              "TIRVO_HOME is in use by process " + QByteArray::number(first.processId()) + ".\n");
+    EXPECT_EQ(process.readAllStandardOutput(), "");
+
+    first.closeWriteChannel();
+    ASSERT_TRUE(first.waitForFinished(120'000));
+    run("https://shop.test/", R"(["start"])");
+    EXPECT_EQ(process.exitCode(), 0) << "the home is free once the first has ended";
+}
+
+TEST_F(Program, ADeviceIdThatCannotBeReadStopsIt)
+{
+    ASSERT_TRUE(QDir(home.path()).mkpath("device-id/inside"));
+    run("https://shop.test/", R"(["start"])");
+    const QByteArray complaint = process.readAllStandardError();
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_TRUE(complaint.startsWith("TIRVO_HOME")) << complaint.data();
+    EXPECT_EQ(complaint.count('\n'), 1);
+    EXPECT_TRUE(QFileInfo::exists(home.filePath("device-id/inside"))) << "it is not replaced";
 }
 
 } // namespace

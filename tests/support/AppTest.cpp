@@ -91,6 +91,11 @@ void AppTest::quit()
 void AppTest::restart(const QJsonObject& deviceKeys)
 {
     quit();
+    startAgain(deviceKeys);
+}
+
+void AppTest::startAgain(const QJsonObject& deviceKeys)
+{
     app().device(deviceKeys);
     launch();
 }

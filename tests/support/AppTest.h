@@ -38,6 +38,9 @@ protected:
     void quit();
     /// Ends the app, starts it again with these device keys, and runs past the hand-over.
     void restart(const QJsonObject& deviceKeys = {});
+    /// Starts the app that `quit` ended, on what it left: storage that breaks may stand in front
+    /// of the folder by then.
+    void startAgain(const QJsonObject& deviceKeys = {});
     /// Puts storage that breaks in front of the phone's folder, until the app ends.
     FaultyStorage& faultyStorage();
     /// The phone stops the app at its `nth` write or removal from now on: from then on, nothing

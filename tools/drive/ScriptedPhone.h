@@ -5,6 +5,7 @@
 #include "device/desktop/FolderStorage.h"
 #include "device/desktop/RichTextWeb.h"
 #include "device/desktop/TileMaps.h"
+#include "drive/ScriptError.h"
 #include "drive/ScriptedServices.h"
 #include "drive/ScriptedViews.h"
 
@@ -15,10 +16,19 @@ namespace tirvo {
 /// given.
 struct ScriptedPhone
 {
+    /// A home whose device id cannot be read is not started on.
+    static QString keptId(Storage& storage)
+    {
+        const auto id = deviceId(storage);
+        if (!id)
+            throw ScriptError(UnreadableDeviceId);
+        return *id;
+    }
+
     ScriptedPhone(const QString& home, const QString& tiles, Stage& stage, Http& network)
         : errands(stage.ticker()), clock(stage.ticker()), privateStorage(home, clock),
           storage(privateStorage), documents(home + "/Documents", clock),
-          system(deviceId(privateStorage)), http(network, system, errands), maps(errands),
+          system(keptId(privateStorage)), http(network, system, errands), maps(errands),
           location(stage.ticker(), errands, position), biometrics(errands),
           mapLocation(stage.ticker(), errands, position), dialogSheets(stage, system, clock),
           richTextWeb(stage, http), tileMaps(stage, http, mapLocation, tiles)

@@ -103,10 +103,7 @@ class ScriptedStorage : public Storage
 public:
     explicit ScriptedStorage(Storage& folder) : m_folder(folder), m_real(&folder) {}
 
-    std::optional<QByteArray> read(const QString& path) const override
-    {
-        return m_real->read(path);
-    }
+    Contents contents(const QString& path) const override { return m_real->contents(path); }
     bool write(const QString& path, const QByteArray& bytes) override
     {
         return m_real->write(path, bytes);
@@ -119,13 +116,13 @@ public:
     {
         return m_real->identity(path);
     }
-    bool exists(const QString& path) const override { return m_real->exists(path); }
+    Presence presence(const QString& path) const override { return m_real->presence(path); }
     void remove(const QString& path) override { m_real->remove(path); }
     bool rename(const QString& from, const QString& to) override
     {
         return m_real->rename(from, to);
     }
-    QStringList files(const QString& folder) const override { return m_real->files(folder); }
+    Listing files(const QString& folder) const override { return m_real->files(folder); }
     void tidy(const QString& path) override { m_real->tidy(path); }
 
     /// With nothing, the folder again.

@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 #include "core/Settings.h"
 #include "device/desktop/DesktopPhone.h"
+#include "device/desktop/HomeLock.h"
 
 #include <QGuiApplication>
 
@@ -47,11 +48,15 @@ int main(int, char* arguments[])
     if (!hasDisplay())
         return refuse("There is no display to open the app on.");
     const auto& settings = std::get<Settings>(read);
+    const auto home = holdHome(settings.home);
+    if (const auto* refused = std::get_if<QString>(&home))
+        return refuse(*refused);
 
     keepNoLog();
     int nameOnly = 1; // Qt is given no arguments either
     const QGuiApplication application(nameOnly, arguments);
-    DesktopPhone phone({settings.home, settings.SERVERPATH, settings.tiles});
+    DesktopPhone phone(
+        {settings.home, settings.SERVERPATH, settings.tiles, std::get<HeldHome>(home).deviceId});
     const Launch launch(settings, phone.services(), phone.stage());
     phone.show();
     return QGuiApplication::exec();

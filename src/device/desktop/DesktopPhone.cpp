@@ -1,6 +1,5 @@
 #include "device/desktop/DesktopPhone.h"
 
-#include "device/desktop/DeviceId.h"
 #include "device/desktop/PhoneWindow.h"
 
 #include <QStandardPaths>
@@ -18,8 +17,7 @@ constexpr int LargeBlockBytes = 256 << 10;
 DesktopPhone::DesktopPhone(const Setup& setup)
     : m_stage(Screen), m_privateStorage(setup.home, m_clock),
       m_documents(setup.home + "/Documents", m_clock),
-      m_system(DesktopSystem::readFacts(QProcessEnvironment::systemEnvironment(),
-                                        deviceId(m_privateStorage), Screen),
+      m_system(DesktopSystem::readFacts(QProcessEnvironment::systemEnvironment(), setup.id, Screen),
                setup.server),
       m_dialogs(m_stage, m_system, m_clock), m_web(m_stage, m_http),
       m_maps(m_stage, m_http, m_mapLocation, setup.tiles),

@@ -27,6 +27,7 @@ public:
         QString home;   ///< the folder of the private storage
         QString server; ///< whose reachability counts
         QString tiles;  ///< a URL with {z}, {x} and {y}
+        QString id;     ///< the device id, as the home keeps it
     };
 
     explicit DesktopPhone(const Setup& setup);

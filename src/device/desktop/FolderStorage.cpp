@@ -65,6 +65,14 @@ Held folderIn(int folder, const char* name)
     return Held(openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
+/// What an error says of the name it was met at: only a name that holds nothing, or names no file
+/// as it leads through a link or a file, is absent.
+Presence missingBy(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP ? Presence::Absent
+                                                                 : Presence::Unknown;
+}
+
 /// What is at a name itself, links not followed.
 std::optional<struct stat> statusIn(int folder, const char* name)
 {
@@ -77,32 +85,42 @@ std::optional<struct stat> statusIn(int folder, const char* name)
 }
 
 /// The names in a folder, but "." and "..".
-std::vector<QByteArray> namesIn(int folder)
+struct Names
 {
     std::vector<QByteArray> names;
+    bool whole = false; ///< false where the disk cut the listing short
+};
+
+Names namesIn(int folder)
+{
+    Names found;
     const int reading = dup(folder);
     DIR* listing = reading >= 0 ? fdopendir(reading) : nullptr;
     if (!listing) {
         if (reading >= 0)
             close(reading);
-        return names;
+        return found;
     }
     // The copy shares the folder's place in its listing, which an earlier listing left at the end.
     rewinddir(listing);
+    // The end of the listing and a failure both give nothing; only a failure tells why.
+    errno = 0;
     while (const dirent* entry = readdir(listing)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
-            names.push_back(name);
+            found.names.push_back(name);
+        errno = 0;
     }
+    found.whole = errno == 0;
     closedir(listing);
-    return names;
+    return found;
 }
 
 /// Never follows a link, and leaves alone the mode of whatever it cannot delete.
 void removeIn(int folder, const char* name)
 {
     if (const Held inside = folderIn(folder, name)) {
-        for (const QByteArray& entry : namesIn(*inside))
+        for (const QByteArray& entry : namesIn(*inside).names)
             removeIn(*inside, entry.constData());
         unlinkat(folder, name, AT_REMOVEDIR);
     } else {
@@ -110,28 +128,26 @@ void removeIn(int folder, const char* name)
     }
 }
 
-void listIn(int folder, const QString& prefix, QStringList& found)
+/// A name that went meanwhile, or became a link, holds nothing; one that could not be looked at
+/// may hold anything.
+void listIn(int folder, const QString& prefix, Listing& found)
 {
-    for (const QByteArray& name : namesIn(folder)) {
+    const Names names = namesIn(folder);
+    found.whole = found.whole && names.whole;
+    for (const QByteArray& name : names.names) {
         const auto status = statusIn(folder, name.constData());
         const QString path = prefix + QFile::decodeName(name);
-        if (!status)
-            continue;
-        if (S_ISREG(status->st_mode)) {
-            found += path;
+        if (!status) {
+            found.whole = found.whole && missingBy(errno) == Presence::Absent;
+        } else if (S_ISREG(status->st_mode)) {
+            found.files += path;
         } else if (S_ISDIR(status->st_mode)) {
             if (const Held inside = folderIn(folder, name.constData()))
                 listIn(*inside, path + u'/', found);
+            else
+                found.whole = found.whole && missingBy(errno) == Presence::Absent;
         }
     }
-}
-
-bool makeFolder(const QString& place)
-{
-    const QFileInfo folder(place);
-    if (folder.exists())
-        return folder.isDir();
-    return makeFolder(folder.absolutePath()) && mkdir(native(place).constData(), OwnFolder) == 0;
 }
 
 QByteArray randomTag()
@@ -191,24 +207,33 @@ struct FolderStorage::Place
     QByteArray name;
 };
 
+bool FolderStorage::makeFolder(const QString& place)
+{
+    const QFileInfo folder(place);
+    if (folder.exists())
+        return folder.isDir();
+    return makeFolder(folder.absolutePath()) && mkdir(native(place).constData(), OwnFolder) == 0;
+}
+
 FolderStorage::FolderStorage(const QString& folder, const Clock& clock)
     : m_folder(QDir(folder).absolutePath()), m_clock(clock)
 {}
 
-std::optional<QByteArray> FolderStorage::read(const QString& path) const
+Contents FolderStorage::contents(const QString& path) const
 {
     const auto place = placeOf(path);
     if (!place)
-        return std::nullopt;
+        return {missingBy(errno), {}};
     // Not held up by a pipe that stands at its place.
     const Held file(openat(*place->folder, place->name.constData(),
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file)
+        return {missingBy(errno), {}};
     struct stat status
     {
     };
-    if (!file || fstat(*file, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > LargestFile)
-        return std::nullopt;
+    if (fstat(*file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > LargestFile)
+        return {Presence::Unknown, {}};
     QByteArray bytes;
     char chunk[1 << 16];
     for (;;) {
@@ -216,9 +241,9 @@ std::optional<QByteArray> FolderStorage::read(const QString& path) const
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 || bytes.size() + got > LargestFile)
-            return std::nullopt;
+            return {Presence::Unknown, {}};
         if (got == 0)
-            return bytes;
+            return {Presence::Present, bytes};
         bytes.append(chunk, got);
     }
 }
@@ -272,10 +297,12 @@ std::optional<quint64> FolderStorage::identity(const QString& path) const
     return quint64(status->st_ino);
 }
 
-bool FolderStorage::exists(const QString& path) const
+Presence FolderStorage::presence(const QString& path) const
 {
     const auto place = placeOf(path);
-    return place && statusIn(*place->folder, place->name.constData());
+    if (!place || !statusIn(*place->folder, place->name.constData()))
+        return missingBy(errno);
+    return Presence::Present;
 }
 
 void FolderStorage::remove(const QString& path)
@@ -296,13 +323,15 @@ bool FolderStorage::rename(const QString& from, const QString& to)
     return true;
 }
 
-QStringList FolderStorage::files(const QString& folder) const
+Listing FolderStorage::files(const QString& folder) const
 {
-    QStringList found;
-    if (const auto place = placeOf(folder)) {
-        if (const Held inside = folderIn(*place->folder, place->name.constData()))
-            listIn(*inside, {}, found);
-    }
+    Listing found;
+    const auto place = placeOf(folder);
+    const Held inside = place ? folderIn(*place->folder, place->name.constData()) : Held();
+    if (inside)
+        listIn(*inside, {}, found);
+    else
+        found.whole = missingBy(errno) == Presence::Absent;
     return found;
 }
 
@@ -316,7 +345,7 @@ void FolderStorage::tidy(const QString& path)
             .arg(QRegularExpression::escape(QFile::decodeName(place->name)),
                  QRegularExpression::escape(WriteMark))
             .arg(TagLength));
-    for (const QByteArray& name : namesIn(*place->folder)) {
+    for (const QByteArray& name : namesIn(*place->folder).names) {
         const auto status = statusIn(*place->folder, name.constData());
         if (status && !S_ISDIR(status->st_mode) &&
             leftover.match(QFile::decodeName(name)).hasMatch())
@@ -329,25 +358,31 @@ void FolderStorage::tidy(const QString& path)
 /// too.
 std::optional<FolderStorage::Place> FolderStorage::placeOf(const QString& path, Making making) const
 {
+    const auto refused = [](int error) {
+        errno = error;
+        return std::nullopt;
+    };
     const QStringList steps = path.split(u'/', Qt::SkipEmptyParts);
     if (steps.isEmpty() || steps.contains(".") || steps.contains("..") || path.startsWith(u'/') ||
         path.contains(QChar::Null))
-        return std::nullopt;
+        return refused(ENOENT);
     if (making == Making::Folders && !makeFolder(m_folder))
-        return std::nullopt;
+        return refused(errno);
     Held folder(open(native(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (const QString& step : steps.first(steps.size() - 1)) {
         if (!folder)
-            return std::nullopt;
+            return refused(errno);
         const QByteArray name = QFile::encodeName(step);
         Held inside = folderIn(*folder, name.constData());
         if (!inside && errno == ENOENT && making == Making::Folders &&
             mkdirat(*folder, name.constData(), OwnFolder) == 0)
             inside = folderIn(*folder, name.constData());
+        const int error = errno;
         folder = std::move(inside);
+        errno = error;
     }
     if (!folder)
-        return std::nullopt;
+        return refused(errno);
     return Place{std::move(folder), QFile::encodeName(steps.last())};
 }
 

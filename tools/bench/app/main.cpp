@@ -3,6 +3,7 @@
 #include "bench/app/Jobs.h"
 #include "bench/app/Shopper.h"
 #include "device/desktop/DesktopPhone.h"
+#include "device/desktop/HomeLock.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -27,7 +28,10 @@ int main(int argc, char* argv[])
         {"orders", [&](Shopper& shopper) { return orders(shopper, arguments.value(2).toInt()); }}};
     const auto job = jobs.value(arguments.value(1));
 
-    DesktopPhone phone({settings->home, settings->SERVERPATH, settings->tiles});
+    const auto home = holdHome(settings->home);
+    expect(std::holds_alternative<HeldHome>(home), "the home is the app's alone, with its id");
+    DesktopPhone phone(
+        {settings->home, settings->SERVERPATH, settings->tiles, std::get<HeldHome>(home).deviceId});
     if (job)
         logIn(phone.services(), *settings);
     const Launch launch(*settings, phone.services(), phone.stage());
