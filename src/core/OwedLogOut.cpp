@@ -68,6 +68,7 @@ void OwedLogOut::ranOutOfPatience()
 
 void OwedLogOut::settle()
 {
+    ++m_settlements;
     m_note.lower();
 }
 

@@ -35,6 +35,9 @@ public:
     bool onItsWay() const { return !m_waiting.empty(); }
     /// A log-in or a sign-up has given the phone to somebody else.
     void settle();
+    /// How often `settle` has been called in this run: that a log-in was taken up is known here,
+    /// whatever the disk could keep of it.
+    quint64 settlements() const { return m_settlements; }
 
 private:
     void end(Outcome outcome);
@@ -45,6 +48,7 @@ private:
     Requests m_requests;
     std::vector<Ended> m_waiting;
     std::vector<Action> m_impatient;
+    quint64 m_settlements = 0;
 };
 
 } // namespace tirvo

@@ -184,27 +184,29 @@ void Server::handOver(const Held& post)
     // The password's digest does not travel on with later posts.
     if (post.mode == CoreMode::Login)
         forget("val");
-    sendNoted(posting(pathOf(Endpoint::Core), form),
-              {[this, onReply, noted, val](const Form& reply) {
-                   onReply(reply);
-                   const std::optional<bool> accepted =
-                       reply.has("ret") ? std::optional(toNumber(reply["ret"]) != -1)
-                                        : std::nullopt;
-                   judged(accepted, true, noted, val);
-               },
-               [this, onFailure, noted, val](Http::Failure why) {
-                   onFailure(why);
-                   judged(std::nullopt, why == Http::Failure::Lost, noted, val);
-               },
-               // A late acceptance would let in a member whose phone has been given back.
-               true});
+    sendNoted(
+        posting(pathOf(Endpoint::Core), form),
+        {[this, onReply, noted, val](const Form& reply) {
+             const quint64 settled = m_owed ? m_owed->settlements() : 0;
+             onReply(reply);
+             const std::optional<bool> accepted =
+                 reply.has("ret") ? std::optional(toNumber(reply["ret"]) != -1) : std::nullopt;
+             // Taken up when its sender settled the debt: the member is in. A note that
+             // the disk could not lower is the next start's to give back.
+             const bool takenUp = accepted == true && (!m_owed || m_owed->settlements() != settled);
+             judged(accepted, takenUp, true, noted, val);
+         },
+         [this, onFailure, noted, val](Http::Failure why) {
+             onFailure(why);
+             judged(std::nullopt, false, why == Http::Failure::Lost, noted, val);
+         },
+         // A late acceptance would let in a member whose phone has been given back.
+         true});
 }
 
-void Server::judged(std::optional<bool> accepted, bool mayHaveReached, bool noted,
+void Server::judged(std::optional<bool> accepted, bool takenUp, bool mayHaveReached, bool noted,
                     const QString& val)
 {
-    // An acceptance that a sender took up has settled the debt: the member is in.
-    const bool takenUp = accepted == true && !(m_owed && m_owed->owed());
     if (!takenUp && variablesCore["val"] == val)
         forget("val");
     if (accepted == false || !mayHaveReached) {

@@ -239,8 +239,10 @@ private:
     void hold(HeldId id);
     void release(HeldId id);
     void handOver(const Held& post);
-    /// The verdict of a log-in or a sign-up that went out: accepted or refused, or none.
-    void judged(std::optional<bool> accepted, bool mayHaveReached, bool noted, const QString& val);
+    /// The verdict of a log-in or a sign-up that went out: accepted or refused, or none, and
+    /// whether its sender took an acceptance up.
+    void judged(std::optional<bool> accepted, bool takenUp, bool mayHaveReached, bool noted,
+                const QString& val);
     void giveBack();
 
     Http& m_http;

@@ -377,11 +377,21 @@ TEST_P(EachCallTest, LetsNothingOfTheLastMemberShow)
     tell({1, std::nullopt});
 }
 
-std::string nameOf(const testing::TestParamInfo<Story>& story)
+std::string storyName(const Story& story)
 {
     static const char* const Phases[] = {"LogOut", "Start", "LogIn"};
-    return std::string(Phases[int(story.param.failing)]) +
-           (story.param.answerLost ? "AfterALostAnswer" : "");
+    return std::string(Phases[int(story.failing)]) + (story.answerLost ? "AfterALostAnswer" : "");
+}
+
+std::string nameOf(const testing::TestParamInfo<Story>& story)
+{
+    return storyName(story.param);
+}
+
+/// By its name, rather than by its bytes, some of which are padding.
+void PrintTo(const Story& story, std::ostream* out)
+{
+    *out << storyName(story);
 }
 
 INSTANTIATE_TEST_SUITE_P(FailingCard, EachCallTest,
