@@ -34,8 +34,7 @@ Requests::Id Requests::begin(Step step, Counted counted, GaveUp gaveUp)
                .hearing = step.hearing,
                .shown = step.shown,
                .counted = std::move(counted),
-               .gaveUp = std::move(gaveUp),
-               .overheard = std::move(step.overheard)};
+               .gaveUp = std::move(gaveUp)};
     if (step.shown != Shown::Nothing)
         request.wait = m_waits->start(step.shown, [this, id] { ranOutOfPatience(id); });
     if (request.carried)
@@ -151,10 +150,6 @@ void Requests::end(Id id, StepRule::End how, const Form& reply)
             m_waits->giveUp(*wait, request.failure == Http::Failure::Unsent);
         return fire(request.gaveUp, id,
                     request.failure == Http::Failure::Unsent ? NoVerdict::Unsent : NoVerdict::Lost);
-    case StepRule::End::Overheard:
-        if (wait)
-            m_waits->over(*wait);
-        return fire(request.overheard, reply);
     case StepRule::End::Unheard:
     case StepRule::End::Replaced:
         if (wait)

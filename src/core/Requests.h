@@ -48,9 +48,6 @@ public:
         /// Whether a reply that counts settles the step; by default every one does.
         std::function<bool(const Form&)> settles;
         Server::Hearing hearing = Server::Hearing::ThisVisit;
-        /// Under `Replaced::Overheard`, runs for the acceptance of a request that no longer
-        /// answers the step.
-        std::function<void(const Form&)> overheard;
     };
 
     /// Runs for the reply that counts.
@@ -105,7 +102,6 @@ private:
         Counted counted;
         GaveUp gaveUp;
         std::optional<Ticket> wait;
-        std::function<void(const Form&)> overheard;
         /// How its post failed, if it did.
         Http::Failure failure = Http::Failure::Lost;
         /// Keeps its post from leaving, should it still wait to go out when it ends.

@@ -57,8 +57,6 @@ StepRule::Endings StepRule::replied(Id id, bool settles)
     m_requests.erase(found);
     if (request.replaced && !settles)
         return {{id, End::Unheard}};
-    if (request.replaced && request.step.replaced == Replaced::Overheard)
-        return {{id, End::Overheard}};
     // The others end first: what the verdict opens next may send again.
     Endings endings;
     if (settles && !request.step.name.isEmpty())

@@ -25,9 +25,6 @@ public:
     enum class Replaced {
         Unheard,        ///< it ends without a word
         UnlessAccepted, ///< it waits quietly, and only a reply that settles the step still counts
-        /// It waits quietly, and a reply that would settle the step is told apart, as what the
-        /// server did for it, and settles nothing.
-        Overheard,
     };
 
     struct Step
@@ -38,11 +35,10 @@ public:
     };
 
     enum class End {
-        Answered,  ///< its reply is heard
-        Unheard,   ///< it ends without a word
-        GaveUp,    ///< no verdict will come, and no newer request of its step answers for it
-        Replaced,  ///< it no longer answers its step, and waits quietly for an acceptance
-        Overheard, ///< replaced, it was accepted all the same: its reply is for its sender alone
+        Answered, ///< its reply is heard
+        Unheard,  ///< it ends without a word
+        GaveUp,   ///< no verdict will come, and no newer request of its step answers for it
+        Replaced, ///< it no longer answers its step, and waits quietly for an acceptance
     };
     struct Ending
     {

@@ -22,12 +22,10 @@ QString play(const QString& events, Replaced replaced, const QString& step = "st
     std::set<int> begun;
     QStringList heard;
     const auto note = [&](const StepRule::Endings& endings) {
-        static const std::map<StepRule::End, QString> words{
-            {StepRule::End::Answered, "heard"},
-            {StepRule::End::Unheard, "silent"},
-            {StepRule::End::GaveUp, "gave up"},
-            {StepRule::End::Replaced, "waits"},
-            {StepRule::End::Overheard, "overheard"}};
+        static const std::map<StepRule::End, QString> words{{StepRule::End::Answered, "heard"},
+                                                            {StepRule::End::Unheard, "silent"},
+                                                            {StepRule::End::GaveUp, "gave up"},
+                                                            {StepRule::End::Replaced, "waits"}};
         for (const auto& [id, end] : endings)
             heard += QString::number(id) + ' ' + words.at(end);
     };
@@ -74,7 +72,6 @@ TEST(StepRule, HearsOnlyARequestThatStillAnswersItsStepAndEndsEachOnce)
     };
     constexpr Replaced Unheard = Replaced::Unheard;
     constexpr Replaced UnlessAccepted = Replaced::UnlessAccepted;
-    constexpr Replaced Overheard = Replaced::Overheard;
     const Case cases[] = {
         {"replaced, the older answers late", Unheard, "A0 B1 +1 +0", "0 silent, 1 heard"},
         {"replaced, the older answers first", Unheard, "A0 B1 +0 -1", "0 silent, 1 heard"},
@@ -107,10 +104,6 @@ TEST(StepRule, HearsOnlyARequestThatStillAnswersItsStepAndEndsEachOnce)
          "?A0 ?B1 A0 +0 B1 +1", "0 silent, 1 heard"},
         {"asked for, and out of patience before it went out", Unheard, "?A0 p0 A0 x0",
          "0 ran out, 0 gave up"},
-        {"overheard: its acceptance settles nothing", Overheard, "A0 ?B1 +0 B1 -1",
-         "0 waits, 0 overheard, 1 heard"},
-        {"overheard: its refusal and failure say nothing", Overheard, "A0 B1 C2 -0 x1 +2",
-         "0 waits, 1 waits, 0 silent, 1 silent, 2 heard"},
     };
     for (const Case& road : cases)
         EXPECT_EQ(play(road.events, road.replaced), road.heard) << road.road;
