@@ -38,7 +38,7 @@ StepRule::Endings StepRule::claim(Id id, const QString& carried, bool sent)
         if (fate)
             endings.push_back({other->first, *fate});
         else if (other->first < id && other->second.step.name == name && other->second.sent &&
-                 !other->second.replaced && other->second.carried == carried)
+                 other->second.carried == carried)
             request.sentBefore = true;
         if (fate == End::Unheard) {
             other = m_requests.erase(other);
