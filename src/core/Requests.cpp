@@ -99,11 +99,12 @@ void Requests::replied(Id id, const Form& reply)
     apply(m_rule.replied(id, !request.settles || request.settles(reply)), reply);
 }
 
-/// No other reply will come.
+/// No other reply will come. Of a request sent again, the earlier post may have reached the
+/// server though this one never left.
 void Requests::failed(Id id, Http::Failure why)
 {
     if (const auto found = m_requests.find(id); found != m_requests.end())
-        found->second.failure = why;
+        found->second.failure = m_rule.sentBefore(id) ? Http::Failure::Lost : why;
     apply(m_rule.failed(id));
 }
 

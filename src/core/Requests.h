@@ -60,7 +60,8 @@ public:
         /// No reply will come, and any of it may have reached the server: it failed, or its reply
         /// carried nothing. What it asked for may have been done.
         Lost,
-        /// No reply will come, and nothing of it went out: as if it had never been asked for.
+        /// No reply will come, and nothing of it went out, nor of the same request sent before
+        /// it: as if it had never been asked for.
         Unsent,
     };
     /// Runs when patience runs out, and again when no reply will come (the reply carried nothing,

@@ -37,6 +37,9 @@ StepRule::Endings StepRule::claim(Id id, const QString& carried, bool sent)
                                : fateOf(other->second, other->first < id, name, carried);
         if (fate)
             endings.push_back({other->first, *fate});
+        else if (other->first < id && other->second.step.name == name && other->second.sent &&
+                 other->second.carried == carried)
+            request.sentBefore = true;
         if (fate == End::Unheard) {
             other = m_requests.erase(other);
             continue;
@@ -94,6 +97,12 @@ StepRule::Endings StepRule::withdraw(Id id)
     if (m_requests.erase(id) == 0)
         return {};
     return {{id, End::Unheard}};
+}
+
+bool StepRule::sentBefore(Id id) const
+{
+    const auto found = m_requests.find(id);
+    return found != m_requests.end() && found->second.sentBefore;
 }
 
 /// What becomes of another request when one of the step goes out carrying `carried`.

@@ -66,6 +66,9 @@ public:
     bool ranOutOfPatience(Id id);
     /// It ends without a word, whatever comes.
     Endings withdraw(Id id);
+    /// Whether the same request was sent before it, carrying the same: then what it asked for may
+    /// have reached the server, even where nothing of its own post went out.
+    bool sentBefore(Id id) const;
 
 private:
     struct Request
@@ -75,6 +78,7 @@ private:
         QString carried;
         bool replaced = false;
         bool gaveUp = false;
+        bool sentBefore = false;
     };
 
     Endings claim(Id id, const QString& carried, bool sent);

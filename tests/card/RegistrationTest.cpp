@@ -324,6 +324,36 @@ TEST_P(LateAcceptanceTest, IsHeardWhileTheMemberStays)
 
 INSTANTIATE_TEST_SUITE_P(AloneOrAfterARefusal, LateAcceptanceTest, testing::Bool());
 
+/// The details sent again after a give-up, while the first post may still be at the server: that
+/// the second never left does not make the registration one that nothing of went out. The first
+/// is still heard, or has been lost already.
+class SentAgainUnsentTest : public RegistrationTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SentAgainUnsentTest, SaysNoReplyRatherThanNothingSent)
+{
+    const bool firstLost = GetParam();
+    sendDetailsAndGiveUp();
+    sendDetails();
+    ASSERT_EQ(server.posted(1003).size(), 2);
+    if (firstLost) {
+        server.fail(1003);
+        settle();
+    }
+    server.fail(1003, firstLost ? 0 : 1, Http::Failure::Unsent);
+    settle();
+    EXPECT_EQ(dialog().title, "No reply from the server");
+    choose("Close");
+    if (!firstLost) {
+        server.reply(1003, {{"ret", "1"}});
+        settle();
+        EXPECT_EQ(dialog().title, "Success!");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstOnItsWayOrLost, SentAgainUnsentTest, testing::Bool());
+
 TEST_F(RegistrationTest, ATakenUserNameEmptiesOnlyThatInput)
 {
     server.answer(1003, {{"ret", "0"}});
