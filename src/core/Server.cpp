@@ -222,8 +222,12 @@ void Server::judged(std::optional<bool> accepted, bool takenUp, bool mayHaveReac
 /// show that member's card. What waits to go out goes after it.
 void Server::giveBack()
 {
-    if (m_owed && (m_owed->owed() || m_owed->owe()))
-        m_owed->send({});
+    if (!m_owed)
+        return;
+    // Where the disk cannot note it, it is told all the same: only a restart would not know.
+    if (!m_owed->owed())
+        (void)m_owed->owe();
+    m_owed->send({});
 }
 
 void Server::upload(const Form& form, const QString& filePath, Http::Replied replied,

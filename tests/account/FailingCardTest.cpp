@@ -222,6 +222,22 @@ TEST_F(FailingCardTest, ANoteOfRequestsOnTheirWayThatTheCardCannotTellOfIsWaited
     EXPECT_TRUE(shows("Niran"));
 }
 
+/// A card that has turned read-only cannot note the debt of his log-in, whose answer is lost: the
+/// server is told all the same.
+TEST_F(FailingCardTest, ALostLogInIsGivenBackWhereItCannotBeNoted)
+{
+    startAsMali();
+    logOut();
+    faultyStorage().failFrom(faultyStorage().steps() + 1);
+    server.hold(1001);
+    const int logOuts = int(server.posted(2003).size());
+    logInAsNiran();
+    ASSERT_EQ(server.posted(1001).size(), 1);
+    server.fail(1001);
+    net();
+    EXPECT_EQ(server.posted(2003).size(), logOuts + 1);
+}
+
 /// On a disk that keeps whole seconds, with the clock put back, his files are written in the
 /// second of hers, and the disk gives each new file at a place the number it has just freed.
 TEST_F(FailingCardTest, AFileWrittenSinceTheListIsNeverTheLastMembers)
