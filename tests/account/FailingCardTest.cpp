@@ -222,6 +222,30 @@ TEST_F(FailingCardTest, ANoteOfRequestsOnTheirWayThatTheCardCannotTellOfIsWaited
     EXPECT_TRUE(shows("Niran"));
 }
 
+/// At a start that could not tell whether anything was on its way, her redemption goes out, and
+/// the app is stopped before its answer: the next start knows of it, and his log-in waits.
+TEST_F(FailingCardTest, ARequestSentWhileTheNoteWasUnknownIsNoted)
+{
+    startAsMali();
+    quit();
+    faultyStorage().failOn("requests-away");
+    startAgain();
+    server.hold(8001);
+    app().call("COUPONREDEEMDO", {"11"});
+    ASSERT_EQ(server.posted(8001).size(), 1);
+
+    quit();
+    startAgain();
+    logOut();
+    logInAsNiran();
+    EXPECT_TRUE(server.posted(1001).isEmpty()) << "her redemption may still reach the server";
+    seconds(90);
+    tap("account.b1");
+    seconds(3);
+    EXPECT_EQ(server.posted(1001).size(), 1);
+    EXPECT_TRUE(shows("Niran"));
+}
+
 /// A card that has turned read-only cannot note the debt of his log-in, whose answer is lost: the
 /// server is told all the same.
 TEST_F(FailingCardTest, ALostLogInIsGivenBackWhereItCannotBeNoted)
