@@ -172,8 +172,10 @@ void Server::post(Endpoint endpoint, const Form& form, Http::Replied replied, Ht
 void Server::handOver(const Held& post)
 {
     // Owed from the moment it leaves: should the app end before its verdict, the next start gives
-    // the phone back before it trusts the server.
-    const bool noted = m_owed && !m_owed->owed() && m_owed->owe();
+    // the phone back before it trusts the server. Noted also where the disk cannot tell whether
+    // a debt is there, but then it may be an older one, which a refusal does not settle.
+    const bool owedBefore = m_owed && m_owed->owed();
+    const bool noted = m_owed && m_owed->owe() && !owedBefore;
     const QString val = post.fields["val"];
     const Lifetime& heard = post.hearing == Hearing::Always ? m_life : m_visit;
     const auto onReply =
@@ -224,9 +226,9 @@ void Server::giveBack()
 {
     if (!m_owed)
         return;
-    // Where the disk cannot note it, it is told all the same: only a restart would not know.
-    if (!m_owed->owed())
-        (void)m_owed->owe();
+    // Noted also where the disk cannot tell whether it is, and told even where it cannot be
+    // noted: then only a restart would not know.
+    (void)m_owed->owe();
     m_owed->send({});
 }
 

@@ -246,6 +246,23 @@ TEST_F(FailingCardTest, ARequestSentWhileTheNoteWasUnknownIsNoted)
     EXPECT_TRUE(shows("Niran"));
 }
 
+/// While the card cannot tell whether a log-out is owed, his log-in goes out, and the app is
+/// stopped before its verdict: the next start gives the phone back first.
+TEST_F(FailingCardTest, ALogInSentWhileTheDebtWasUnknownIsOwed)
+{
+    startAsMali();
+    logOut();
+    faultyStorage().failOn("logout-owed");
+    server.hold(1001);
+    logInAsNiran();
+    ASSERT_EQ(server.posted(1001).size(), 1);
+
+    quit();
+    server.forgetRequests();
+    startAgain();
+    EXPECT_EQ(server.modes().first(), 2003);
+}
+
 /// A card that has turned read-only cannot note the debt of his log-in, whose answer is lost: the
 /// server is told all the same.
 TEST_F(FailingCardTest, ALostLogInIsGivenBackWhereItCannotBeNoted)
