@@ -22,8 +22,10 @@ Ledger::Ledger(Storage& storage, Ticker& ticker)
 
 Ledger::Entry Ledger::enter(Action expired)
 {
-    // Noted first: should the app end while it is on its way, the next start still knows.
-    if (clear())
+    // Noted first: should the app end while it is on its way, the next start still knows. Also
+    // while what was on its way before the start may still be, as the note that said so may be
+    // one that the disk could not tell of.
+    if (m_entries.empty())
         note();
     const Entry entry = ++m_issued;
     auto& life = m_entries[entry];

@@ -172,8 +172,10 @@ void Server::post(Endpoint endpoint, const Form& form, Http::Replied replied, Ht
 void Server::handOver(const Held& post)
 {
     // Owed from the moment it leaves: should the app end before its verdict, the next start gives
-    // the phone back before it trusts the server.
-    const bool noted = m_owed && !m_owed->owed() && m_owed->owe();
+    // the phone back before it trusts the server. Noted also where the disk cannot tell whether
+    // a debt is there, but then it may be an older one, which a refusal does not settle.
+    const bool owedBefore = m_owed && m_owed->owed();
+    const bool noted = m_owed && m_owed->owe() && !owedBefore;
     const QString val = post.fields["val"];
     const Lifetime& heard = post.hearing == Hearing::Always ? m_life : m_visit;
     const auto onReply =
@@ -222,8 +224,12 @@ void Server::judged(std::optional<bool> accepted, bool takenUp, bool mayHaveReac
 /// show that member's card. What waits to go out goes after it.
 void Server::giveBack()
 {
-    if (m_owed && (m_owed->owed() || m_owed->owe()))
-        m_owed->send({});
+    if (!m_owed)
+        return;
+    // Noted also where the disk cannot tell whether it is, and told even where it cannot be
+    // noted: then only a restart would not know.
+    (void)m_owed->owe();
+    m_owed->send({});
 }
 
 void Server::upload(const Form& form, const QString& filePath, Http::Replied replied,

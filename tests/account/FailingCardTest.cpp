@@ -222,6 +222,63 @@ TEST_F(FailingCardTest, ANoteOfRequestsOnTheirWayThatTheCardCannotTellOfIsWaited
     EXPECT_TRUE(shows("Niran"));
 }
 
+/// At a start that could not tell whether anything was on its way, her redemption goes out, and
+/// the app is stopped before its answer: the next start knows of it, and his log-in waits.
+TEST_F(FailingCardTest, ARequestSentWhileTheNoteWasUnknownIsNoted)
+{
+    startAsMali();
+    quit();
+    faultyStorage().failOn("requests-away");
+    startAgain();
+    server.hold(8001);
+    app().call("COUPONREDEEMDO", {"11"});
+    ASSERT_EQ(server.posted(8001).size(), 1);
+
+    quit();
+    startAgain();
+    logOut();
+    logInAsNiran();
+    EXPECT_TRUE(server.posted(1001).isEmpty()) << "her redemption may still reach the server";
+    seconds(90);
+    tap("account.b1");
+    seconds(3);
+    EXPECT_EQ(server.posted(1001).size(), 1);
+    EXPECT_TRUE(shows("Niran"));
+}
+
+/// While the card cannot tell whether a log-out is owed, his log-in goes out, and the app is
+/// stopped before its verdict: the next start gives the phone back first.
+TEST_F(FailingCardTest, ALogInSentWhileTheDebtWasUnknownIsOwed)
+{
+    startAsMali();
+    logOut();
+    faultyStorage().failOn("logout-owed");
+    server.hold(1001);
+    logInAsNiran();
+    ASSERT_EQ(server.posted(1001).size(), 1);
+
+    quit();
+    server.forgetRequests();
+    startAgain();
+    EXPECT_EQ(server.modes().first(), 2003);
+}
+
+/// A card that has turned read-only cannot note the debt of his log-in, whose answer is lost: the
+/// server is told all the same.
+TEST_F(FailingCardTest, ALostLogInIsGivenBackWhereItCannotBeNoted)
+{
+    startAsMali();
+    logOut();
+    faultyStorage().failFrom(faultyStorage().steps() + 1);
+    server.hold(1001);
+    const int logOuts = int(server.posted(2003).size());
+    logInAsNiran();
+    ASSERT_EQ(server.posted(1001).size(), 1);
+    server.fail(1001);
+    net();
+    EXPECT_EQ(server.posted(2003).size(), logOuts + 1);
+}
+
 /// On a disk that keeps whole seconds, with the clock put back, his files are written in the
 /// second of hers, and the disk gives each new file at a place the number it has just freed.
 TEST_F(FailingCardTest, AFileWrittenSinceTheListIsNeverTheLastMembers)
