@@ -85,6 +85,20 @@ protected:
         seconds(3);
     }
 
+    /// His log-in, pressed while something of hers may still reach the server, waits for it and
+    /// says so; once its life is over, his next press lets him in.
+    void expectHisLogInToWaitForHers()
+    {
+        EXPECT_TRUE(server.posted(1001).isEmpty()) << "her request may still reach the server";
+        seconds(28);
+        EXPECT_TRUE(onStage("account.onitsway"));
+        seconds(60);
+        tap("account.b1");
+        seconds(3);
+        EXPECT_EQ(server.posted(1001).size(), 1);
+        EXPECT_TRUE(shows("Niran"));
+    }
+
     /// Neither her name, nor her points, nor her code, nor her face.
     testing::AssertionResult showsNothingOfMali()
     {
@@ -211,15 +225,7 @@ TEST_F(FailingCardTest, ANoteOfRequestsOnTheirWayThatTheCardCannotTellOfIsWaited
     faultyStorage().failOn("requests-away");
     startAgain();
     logInAsNiran();
-    EXPECT_TRUE(server.posted(1001).isEmpty());
-    seconds(28);
-    EXPECT_TRUE(onStage("account.onitsway"));
-
-    seconds(60);
-    tap("account.b1");
-    seconds(3);
-    EXPECT_EQ(server.posted(1001).size(), 1);
-    EXPECT_TRUE(shows("Niran"));
+    expectHisLogInToWaitForHers();
 }
 
 /// At a start that could not tell whether anything was on its way, her redemption goes out, and
@@ -238,12 +244,7 @@ TEST_F(FailingCardTest, ARequestSentWhileTheNoteWasUnknownIsNoted)
     startAgain();
     logOut();
     logInAsNiran();
-    EXPECT_TRUE(server.posted(1001).isEmpty()) << "her redemption may still reach the server";
-    seconds(90);
-    tap("account.b1");
-    seconds(3);
-    EXPECT_EQ(server.posted(1001).size(), 1);
-    EXPECT_TRUE(shows("Niran"));
+    expectHisLogInToWaitForHers();
 }
 
 /// While the card cannot tell whether a log-out is owed, his log-in goes out, and the app is
